@@ -1,0 +1,61 @@
+// The two players and the ring: a prelude tap on the second player, held to
+// its end, then the bell on the first, which returns at once.
+
+#include "fmMain.h"
+
+#include "Controls.h"
+
+namespace {
+// Where a short bell is cut, in milliseconds.
+constexpr qint64 kShortMainBellMs = 10000;
+constexpr qint64 kShortQuarterBellMs = 7000;
+} // namespace
+
+bool TfmMain::RingBell(BellKind bell, Prelude prelude, BellLength length) {
+    CloseSounds();
+    if (bell == BellKind::Main) {
+        MediaPlayer2->setFileName(QStringLiteral("Invite.wav"));
+        MediaPlayer1->setFileName(edtBellSound->text());
+        if (length == BellLength::Short) {
+            MediaPlayer1->setEndPosition(kShortMainBellMs);
+        }
+    } else {
+        MediaPlayer2->setFileName(QStringLiteral("sInvite.wav"));
+        MediaPlayer1->setFileName(edtQuarterSound->text());
+        if (length == BellLength::Short) {
+            MediaPlayer1->setEndPosition(kShortQuarterBellMs);
+        }
+    }
+    if (prelude == Prelude::With) {
+        MediaPlayer2->open();
+        MediaPlayer2->setWait();
+        MediaPlayer2->play();
+    }
+    // The end position set above survives this open. Every play notifies.
+    MediaPlayer1->open();
+    MediaPlayer1->play();
+    return true;
+}
+
+void TfmMain::CloseSounds() {
+    MediaPlayer1->close();
+    MediaPlayer2->close();
+}
+
+void TfmMain::MediaPlayer1Click(MediaPlayerBar::Button button) {
+    if (button == MediaPlayerBar::Button::Play) {
+        RingBell(BellKind::Main, Prelude::With, BellLength::Full);
+    } else {
+        MediaPlayer1->stop();
+        MediaPlayer2->stop();
+    }
+}
+
+void TfmMain::MediaPlayer2Click(MediaPlayerBar::Button button) {
+    if (button == MediaPlayerBar::Button::Play) {
+        RingBell(BellKind::Quarter, Prelude::With, BellLength::Full);
+    } else {
+        MediaPlayer1->stop();
+        MediaPlayer2->stop();
+    }
+}

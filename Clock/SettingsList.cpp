@@ -1,0 +1,116 @@
+#include "SettingsList.h"
+
+#include "AppError.h"
+
+#include <limits>
+
+qsizetype SettingsList::indexOf(const QString& name) const {
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const qsizetype eq = m_lines[i].indexOf(QLatin1Char('='));
+        if (eq >= 0 && QStringView(m_lines[i]).left(eq).compare(name, Qt::CaseInsensitive) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+QString SettingsList::value(const QString& name) const {
+    const qsizetype i = indexOf(name);
+    if (i < 0) {
+        return {};
+    }
+    return m_lines[i].mid(m_lines[i].indexOf(QLatin1Char('=')) + 1);
+}
+
+void SettingsList::setValue(const QString& name, const QString& value) {
+    const qsizetype i = indexOf(name);
+    if (value.isEmpty()) {
+        if (i >= 0) {
+            m_lines.removeAt(i);
+        }
+        return;
+    }
+    const QString line = name + QLatin1Char('=') + value;
+    if (i >= 0) {
+        m_lines[i] = line;
+    } else {
+        m_lines.append(line);
+    }
+}
+
+namespace {
+
+qsizetype skipBlanks(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' ')) {
+        ++i;
+    }
+    return i;
+}
+
+std::optional<int> parseHex(QStringView digits) {
+    if (digits.isEmpty() || digits.size() > 8) {
+        return std::nullopt;
+    }
+    quint32 value = 0;
+    for (const QChar c : digits) {
+        const char16_t u = c.unicode();
+        quint32 d = 0;
+        if (u >= '0' && u <= '9') {
+            d = u - '0';
+        } else if (u >= 'a' && u <= 'f') {
+            d = u - 'a' + 10;
+        } else if (u >= 'A' && u <= 'F') {
+            d = u - 'A' + 10;
+        } else {
+            return std::nullopt;
+        }
+        value = value * 16 + d;
+    }
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+std::optional<int> parseDecimalInt(const QString& text) {
+    QStringView rest = QStringView(text).mid(skipBlanks(text));
+    bool negative = false;
+    if (!rest.isEmpty() && (rest[0] == QLatin1Char('+') || rest[0] == QLatin1Char('-'))) {
+        negative = rest[0] == QLatin1Char('-');
+        rest = rest.mid(1);
+    }
+    if (rest.isEmpty()) {
+        return std::nullopt;
+    }
+    qint64 value = 0;
+    for (const QChar c : rest) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return std::nullopt;
+        }
+        value = value * 10 + (c.unicode() - '0');
+        if (value > qint64(std::numeric_limits<int>::max()) + 1) {
+            return std::nullopt;
+        }
+    }
+    value = negative ? -value : value;
+    if (value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+int StrToInt(const QString& text) {
+    std::optional<int> result;
+    const QStringView rest = QStringView(text).mid(skipBlanks(text));
+    if (rest.startsWith(QLatin1Char('$')) || rest.startsWith(QLatin1Char('x'), Qt::CaseInsensitive)) {
+        result = parseHex(rest.mid(1));
+    } else if (rest.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        result = parseHex(rest.mid(2));
+    } else {
+        result = parseDecimalInt(text);
+    }
+    if (!result) {
+        throw AppError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    }
+    return *result;
+}

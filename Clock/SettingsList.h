@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The in-memory Name=Value list of the settings. Lookup is case-insensitive
+// and takes the first match; later lines with the same name stay hidden.
+class SettingsList {
+public:
+    // Everything after the first "=" of the first matching line, or empty.
+    QString value(const QString& name) const;
+    // A non-empty value replaces the first match in place or is appended;
+    // an empty value deletes the first match.
+    void setValue(const QString& name, const QString& value);
+    // Appends without looking for an existing line.
+    void add(const QString& line) { m_lines.append(line); }
+
+    const QStringList& lines() const { return m_lines; }
+
+private:
+    qsizetype indexOf(const QString& name) const;
+
+    QStringList m_lines;
+};
+
+// A decimal integer: optional leading blanks, optional sign, digits, within
+// the signed 32-bit range and nothing after them.
+std::optional<int> parseDecimalInt(const QString& text);
+
+// Also accepts "$", "x" or "0x" with up to eight hex digits after the
+// blanks. Raises AppError "'TEXT' is not a valid integer value".
+int StrToInt(const QString& text);

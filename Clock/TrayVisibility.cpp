@@ -1,0 +1,60 @@
+// The tray icon's actions and when the main window is shown or hidden. The
+// program never ends by closing its window; only Exit and Remove end it.
+
+#include "fmMain.h"
+
+void TfmMain::TrayMessage(TrayEvent event) {
+    if (event == TrayEvent::RightPress) {
+        m_outside.tray.popupMenu();
+    }
+    if (event == TrayEvent::DoubleClick) {
+        Open1Click();
+    }
+}
+
+void TfmMain::Open1Click() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    FormResize();
+}
+
+void TfmMain::AppMessage() {
+    Open1Click();
+}
+
+void TfmMain::FormClose() {
+    CloseSounds();
+    SaveSettings();
+    hide();
+}
+
+void TfmMain::Minimize1Click() {
+    FormClose();
+}
+
+// The windows carry no taskbar button of their own (set with the window
+// flags), so there is no application window to hide here.
+void TfmMain::FormResize() {}
+
+void TfmMain::Exit1Click() {
+    SaveSettingsBeforeEnd();
+    ExitSteps();
+}
+
+void TfmMain::Remove1Click() {
+    DeleteAutostart();
+    SaveSettingsBeforeEnd();
+    ExitSteps();
+}
+
+void TfmMain::ExitSteps() {
+    m_outside.tray.remove();
+    m_outside.app.processEvents();
+    m_outside.app.quit();
+}
+
+void TfmMain::SessionEnding() {
+    SaveSettingsBeforeEnd();
+}

@@ -1,0 +1,37 @@
+# Two entry points: `make run` and `make test`. Both install what is missing
+# from Debian's packages first, so they work on a fresh Debian 12 machine.
+
+BUILD_DIR   ?= build
+BUILD_TYPE  ?= Release
+JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
+
+RUN_PACKAGES  := cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 \
+                 libsdl2-dev libsndfile1-dev
+TEST_PACKAGES := googletest libgtest-dev xvfb xauth x11-utils xdotool wmctrl \
+                 openbox trayer pulseaudio pulseaudio-utils sox faketime procps
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: run test build deps test-deps format clean
+
+run: build
+	cd $(BUILD_DIR) && ./tessaly-clock
+
+test: test-deps build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTESSALY_WERROR=ON
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+deps:
+	@tools/install-packages.sh $(RUN_PACKAGES)
+
+test-deps:
+	@tools/install-packages.sh $(RUN_PACKAGES) $(TEST_PACKAGES)
+
+format:
+	cmake --build $(BUILD_DIR) --target format
+
+clean:
+	rm -rf $(BUILD_DIR)

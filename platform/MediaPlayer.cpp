@@ -1,0 +1,87 @@
+#include "MediaPlayer.h"
+
+#include "AppError.h"
+
+MediaPlayer::MediaPlayer(const QString& name, SoundSystem& sound, EventQueue& events)
+    : m_name(name), m_events(events), m_device(sound.createDevice(name)) {}
+
+MediaPlayer::~MediaPlayer() {
+    // No notification may outlive the window that handles it.
+    m_notify = nullptr;
+    m_observer = {};
+    close();
+}
+
+void MediaPlayer::open() {
+    close();
+    m_wait = false;
+    if (const auto error = m_device->open(m_fileName)) {
+        throw AppError(*error);
+    }
+    m_open = true;
+    m_unit = PositionUnit::Milliseconds;
+    if (m_observer.opened) {
+        m_observer.opened();
+    }
+}
+
+void MediaPlayer::close() {
+    m_wait = false;
+    if (!m_open) {
+        return;
+    }
+    m_device->close();
+    m_open = false;
+    m_playing = false;
+    if (m_observer.closed) {
+        m_observer.closed();
+    }
+}
+
+void MediaPlayer::requireOpen() const {
+    if (!m_open) {
+        throw AppError(QStringLiteral("No MCI device open"));
+    }
+}
+
+void MediaPlayer::play() {
+    requireOpen();
+    std::optional<EndPosition> to;
+    if (m_endPosition) {
+        to = EndPosition{*m_endPosition, m_unit};
+    }
+    const bool wait = std::exchange(m_wait, false);
+    m_endPosition.reset();
+    const quint64 id = ++m_playId;
+    m_playing = true;
+    m_device->play(to, wait, [this, id] { playEnded(id); });
+}
+
+void MediaPlayer::stop() {
+    requireOpen();
+    m_wait = false;
+    m_device->stop();
+}
+
+void MediaPlayer::rewind() {
+    requireOpen();
+    m_device->seekToStart();
+}
+
+void MediaPlayer::setTimeFormatSamples() {
+    if (m_open) {
+        m_unit = PositionUnit::Samples;
+    }
+}
+
+void MediaPlayer::playEnded(quint64 playId) {
+    if (playId == m_playId) {
+        m_playing = false;
+    }
+    if (m_notify) {
+        m_events.post(m_notify);
+    }
+    if (m_observer.playEnded) {
+        m_observer.playEnded();
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Outside.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The media player component: a file name, an open sound, one-shot settings
+// for the next command, and one end-of-play notification per play, delivered
+// through the event queue after the running handler has returned.
+class MediaPlayer {
+public:
+    MediaPlayer(const QString& name, SoundSystem& sound, EventQueue& events);
+    ~MediaPlayer();
+
+    const QString& name() const { return m_name; }
+    const QString& fileName() const { return m_fileName; }
+    void setFileName(const QString& fileName) { m_fileName = fileName; }
+    bool isOpen() const { return m_open; }
+    bool isPlaying() const { return m_playing; }
+
+    // Closes first when open; raises AppError with the device's text.
+    void open();
+    // A closed player stays closed.
+    void close();
+    // Raise AppError "No MCI device open" when nothing is open.
+    void play();
+    void stop();
+    void rewind();
+
+    void setTimeFormatSamples();
+    void setWait() { m_wait = true; }
+    void setEndPosition(qint64 position) { m_endPosition = position; }
+
+    // Receives one call per play, queued. Without it plays notify nothing.
+    void setNotifyHandler(std::function<void()> handler) { m_notify = std::move(handler); }
+
+    // For the button bar: called after open, close and at the end of a play.
+    struct Observer {
+        std::function<void()> opened;
+        std::function<void()> closed;
+        std::function<void()> playEnded;
+    };
+    void setObserver(Observer observer) { m_observer = std::move(observer); }
+
+private:
+    void requireOpen() const;
+    void playEnded(quint64 playId);
+
+    QString m_name;
+    EventQueue& m_events;
+    std::unique_ptr<SoundDevice> m_device;
+    QString m_fileName;
+    bool m_open = false;
+    bool m_playing = false;
+    quint64 m_playId = 0;
+    PositionUnit m_unit = PositionUnit::Milliseconds;
+    bool m_wait = false;
+    std::optional<qint64> m_endPosition;
+    std::function<void()> m_notify;
+    Observer m_observer;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Outside.h"
+
+#include <QObject>
+#include <QTimer>
+
+class QtWallClock : public WallClock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+// When the tick after `now` is due: just past the next whole second, so the
+// tick decodes the second it belongs to.
+QDateTime nextTickTime(const QDateTime& now);
+
+// A tick for every wall-clock second. A plain 1000 ms interval drifts and
+// can fire twice within one second or skip one; this timer is re-armed at
+// every tick for just after the next whole second.
+class AlignedSecondTimer : public QObject, public SecondTimer {
+    Q_OBJECT
+public:
+    explicit AlignedSecondTimer(const WallClock& clock, QObject* parent = nullptr);
+    void start(std::function<void()> onTick) override;
+
+private:
+    void fire();
+    void arm();
+
+    const WallClock& m_clock;
+    QTimer m_timer;
+    std::function<void()> m_onTick;
+    qint64 m_lastSecond = -1;
+};
+
+class QtEventQueue : public EventQueue {
+public:
+    void post(std::function<void()> handler) override;
+
+private:
+    QObject m_context;
+};
+
+class QtProcessEnvironment : public ProcessEnvironment {
+public:
+    QString executablePath() const override;
+    bool setCurrentDirectory(const QString& path) override;
+};

@@ -1,0 +1,140 @@
+#include "QtSettingsStore.h"
+
+#include "AppError.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+std::unique_ptr<QSettings> openSettings() {
+    auto settings =
+        std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                    QStringLiteral("Korvanel"), QStringLiteral("TessalyClock"));
+    // The store is this one file (or registry key) alone: values from the
+    // organisation-wide or system-wide files must neither be read back as
+    // ours nor hide that ours are missing.
+    settings->setFallbacksEnabled(false);
+    return settings;
+}
+
+// Whether `read`, read back from the file, is what QSettings writes for
+// `held`.
+bool readsBackAs(const QVariant& read, const QVariant& held) {
+    if (read == held) {
+        return true;
+    }
+    // Numbers, booleans and the like go out as plain text and come back as
+    // strings.
+    if (read.typeId() == QMetaType::QString && held.typeId() != QMetaType::QString) {
+        return read.toString() == held.toString();
+    }
+    // A hand-edited file may hold @Variant data of a type without operator==.
+    QByteArray readForm;
+    QByteArray heldForm;
+    QDataStream(&readForm, QIODevice::WriteOnly) << read;
+    QDataStream(&heldForm, QIODevice::WriteOnly) << held;
+    return readForm == heldForm;
+}
+
+class QtSettingsStore final : public SettingsStore {
+public:
+    QtSettingsStore() : m_settings(openSettings()) {}
+
+    QList<StoredValue> readValues() override {
+        QList<StoredValue> values;
+        const QStringList names = m_settings->childKeys();
+        for (const QString& name : names) {
+            const QVariant value = m_settings->value(name);
+            // Anything Qt decodes to another type (a list from an unquoted
+            // comma, @Variant/@Rect/@ByteArray data, a DWORD) is not a string.
+            if (value.typeId() == QMetaType::QString) {
+                values.append({name, value.toString()});
+            } else {
+                values.append({name, std::nullopt});
+            }
+        }
+        return values;
+    }
+
+    void writeString(const QString& name, const QString& text) override {
+        m_settings->setValue(name, text);
+        m_unsaved.append({name, text});
+    }
+
+    void commit() override {
+        if (m_unsaved.isEmpty()) {
+            return;
+        }
+        // QSettings keeps the first error it meets for the object's life: a
+        // format error met while reading a hand-edited file would hide this
+        // write's outcome, or pass for a failure of it. Parsing every section
+        // now brings such errors out before the write, and a fresh object then
+        // starts the write with a clean status.
+        m_settings->childKeys();
+        if (m_settings->status() != QSettings::NoError) {
+            reopen();
+        }
+        m_settings->sync();
+        if (m_settings->status() != QSettings::NoError || !fileHoldsWhatWasWritten()) {
+            const QString firstName = m_unsaved.first().first;
+            // The unsaved values stay pending, so a later commit tries them
+            // again and still names the same first value.
+            reopen();
+            throw AppError(QStringLiteral("Failed to set data for '%1'").arg(firstName));
+        }
+        m_unsaved.clear();
+    }
+
+private:
+    // Qt 6.4's QSaveFile takes a short write for a whole one: when the disk
+    // fills up partway through the file, QSettings reports success and leaves
+    // the file cut short. So the file is read back and compared with what
+    // QSettings holds. QSettings shares one in-memory copy of a file among
+    // all its objects in a process, so it is a copy of the file that is read.
+    bool fileHoldsWhatWasWritten() const {
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+        // Not a file QSettings writes through QSaveFile.
+        return true;
+#else
+        const QTemporaryDir folder;
+        const QString copyPath = folder.filePath(QStringLiteral("written.conf"));
+        if (!folder.isValid() || !QFile::copy(m_settings->fileName(), copyPath)) {
+            return false;
+        }
+        const QSettings written(copyPath, QSettings::IniFormat);
+        const QStringList keys = m_settings->allKeys();
+        if (written.allKeys() != keys) {
+            return false;
+        }
+        return std::all_of(keys.cbegin(), keys.cend(), [&](const QString& key) {
+            return readsBackAs(written.value(key), m_settings->value(key));
+        });
+#endif
+    }
+
+    void reopen() {
+        // The new object is made while the old one lives, so it shares the
+        // file's parsed contents instead of reading (and failing on) it again.
+        auto fresh = openSettings();
+        m_settings = std::move(fresh);
+        for (const auto& [name, text] : std::as_const(m_unsaved)) {
+            m_settings->setValue(name, text);
+        }
+    }
+
+    std::unique_ptr<QSettings> m_settings;
+    // What was written since the last successful commit, in order.
+    QList<std::pair<QString, QString>> m_unsaved;
+};
+
+} // namespace
+
+std::unique_ptr<SettingsStore> QtSettingsBackend::openStore() {
+    return std::make_unique<QtSettingsStore>();
+}

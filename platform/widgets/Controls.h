@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+
+class QButtonGroup;
+class QRadioButton;
+
+// A label whose caption changes are observable.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(const QString& caption, QWidget* parent = nullptr);
+    void setCaption(const QString& caption);
+
+signals:
+    void captionChanged(const QString& caption);
+};
+
+// A push button whose caption changes are observable.
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Button(const QString& caption, QWidget* parent = nullptr);
+    void setCaption(const QString& caption);
+
+signals:
+    void captionChanged(const QString& caption);
+};
+
+// An edit box that reports double clicks.
+class Edit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit Edit(const QString& text, QWidget* parent = nullptr);
+
+signals:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A titleless one-column radio group. The click handler runs whenever the
+// selected index changes, by the user or by the program; selecting the item
+// already selected runs nothing.
+class RadioGroup : public QWidget {
+    Q_OBJECT
+public:
+    RadioGroup(const QStringList& items, QWidget* parent = nullptr);
+    int itemIndex() const { return m_index; }
+    void setItemIndex(int index);
+    std::function<void()> onClick;
+
+    QRadioButton* button(int index) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QButtonGroup* m_group;
+    int m_index = -1;
+};
+
+// A raised panel, optionally with a caption drawn in its centre.
+class Panel : public QWidget {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget* parent = nullptr, const QString& caption = {});
+    QString caption() const { return m_caption; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_caption;
+};

@@ -1,0 +1,51 @@
+#include "MediaPlayerBar.h"
+
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QToolButton>
+
+MediaPlayerBar::MediaPlayerBar(const QString& name, SoundSystem& sound, EventQueue& events,
+                               QWidget* parent)
+    : QWidget(parent), m_player(name, sound, events), m_play(new QToolButton(this)),
+      m_stop(new QToolButton(this)) {
+    setObjectName(name);
+    m_play->setObjectName(QStringLiteral("btPlay"));
+    m_stop->setObjectName(QStringLiteral("btStop"));
+    m_play->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    m_stop->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    for (QToolButton* b : {m_play, m_stop}) {
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        b->setFocusPolicy(Qt::TabFocus);
+        layout->addWidget(b);
+    }
+    connect(m_play, &QToolButton::clicked, this, [this] { press(Button::Play); });
+    connect(m_stop, &QToolButton::clicked, this, [this] { press(Button::Stop); });
+    setButtons(false, false);
+
+    MediaPlayer::Observer observer;
+    observer.opened = [this] { setButtons(true, false); };
+    observer.closed = [this] { setButtons(false, false); };
+    // The end arrives as the player's own notification, after the handler
+    // that started the play has returned.
+    observer.playEnded = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { setButtons(m_player.isOpen(), false); }, Qt::QueuedConnection);
+    };
+    m_player.setObserver(std::move(observer));
+}
+
+void MediaPlayerBar::press(Button button) {
+    const bool done = !onClick || onClick(button);
+    if (done && m_player.isOpen()) {
+        const bool played = button == Button::Play;
+        setButtons(!played, played);
+    }
+}
+
+void MediaPlayerBar::setButtons(bool playEnabled, bool stopEnabled) {
+    m_play->setEnabled(playEnabled);
+    m_stop->setEnabled(stopEnabled);
+}

@@ -1,0 +1,160 @@
+#include "SpinEdit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// Wide enough for an arrow, narrow enough to leave room for two digits at 49 px.
+constexpr int ArrowWidth = 15;
+
+// Leading blanks, an optional sign, then decimal digits only and nothing else;
+// empty when the text is no such integer or leaves the 32-bit range.
+std::optional<int> parseInteger(const QString& text) {
+    QStringView rest(text);
+    while (!rest.isEmpty() && rest.front().isSpace())
+        rest = rest.sliced(1);
+    QStringView digits = rest;
+    if (!digits.isEmpty() && (digits.front() == u'+' || digits.front() == u'-'))
+        digits = digits.sliced(1);
+    if (digits.isEmpty())
+        return std::nullopt;
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const int value = rest.toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+bool isAcceptedText(const QString& text) {
+    if (text == QLocale().decimalPoint())
+        return true;
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-'; });
+}
+
+// The text part of the spin edit: filters typed keys (a paste is not filtered,
+// so no validator), steps on Up/Down and clamps when the focus leaves.
+class SpinLineEdit : public QLineEdit {
+public:
+    explicit SpinLineEdit(SpinEdit* spin) : QLineEdit(spin), m_spin(spin) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            key == Qt::Key_Up ? m_spin->stepUp() : m_spin->stepDown();
+            event->accept();
+            return;
+        }
+        const QString text = event->text();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        // Shortcuts (copy, paste, undo...) and keys that type no character
+        // (Backspace, Delete, cursor keys, Tab, Shift alone, Escape for the
+        // dialog) keep their usual meaning.
+        const bool typesCharacter = !text.isEmpty() && text.front().isPrint();
+        if (!enter && ((event->modifiers() & Qt::ControlModifier) || !typesCharacter ||
+                       isAcceptedText(text))) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        QApplication::beep();
+        event->accept();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        // A context menu takes the focus only for a moment; the user is still editing.
+        if (event->reason() != Qt::PopupFocusReason)
+            m_spin->leave();
+    }
+
+private:
+    SpinEdit* m_spin;
+};
+
+QToolButton* arrowButton(Qt::ArrowType arrow, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    // The parent decides the height; each arrow takes half of it, however small.
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    button->setFixedWidth(ArrowWidth);
+    return button;
+}
+
+} // namespace
+
+SpinEdit::SpinEdit(QWidget* parent)
+    : QWidget(parent), m_edit(new SpinLineEdit(this)), m_up(arrowButton(Qt::UpArrow, this)),
+      m_down(arrowButton(Qt::DownArrow, this)) {
+    m_edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    setFocusProxy(m_edit);
+
+    auto* arrows = new QVBoxLayout;
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    arrows->addWidget(m_up);
+    arrows->addWidget(m_down);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_edit, 1);
+    layout->addLayout(arrows);
+
+    // QLineEdit emits once per real change and nothing for an unchanged setText.
+    connect(m_edit, &QLineEdit::textChanged, this, &SpinEdit::textChanged);
+    connect(m_up, &QToolButton::clicked, this, &SpinEdit::stepUp);
+    connect(m_down, &QToolButton::clicked, this, &SpinEdit::stepDown);
+}
+
+void SpinEdit::setLimits(int minimum, int maximum, int step) {
+    m_min = minimum;
+    m_max = std::max(minimum, maximum);
+    m_step = step;
+}
+
+QString SpinEdit::text() const {
+    return m_edit->text();
+}
+
+void SpinEdit::setText(const QString& text) {
+    // Leaves the cursor and undo history alone when nothing changes.
+    if (text != m_edit->text())
+        m_edit->setText(text);
+}
+
+int SpinEdit::value() const {
+    return parseInteger(m_edit->text()).value_or(m_min);
+}
+
+void SpinEdit::setValue(int value) {
+    setText(QString::number(std::clamp(value, m_min, m_max)));
+}
+
+// In 64 bits, so stepping from a typed value near the 32-bit limits cannot overflow.
+void SpinEdit::stepUp() {
+    setValue(static_cast<int>(std::clamp<qint64>(qint64(value()) + m_step, m_min, m_max)));
+}
+
+void SpinEdit::stepDown() {
+    setValue(static_cast<int>(std::clamp<qint64>(qint64(value()) - m_step, m_min, m_max)));
+}
+
+void SpinEdit::leave() {
+    const std::optional<int> typed = parseInteger(m_edit->text());
+    if (typed && (*typed < m_min || *typed > m_max))
+        setValue(*typed);
+}

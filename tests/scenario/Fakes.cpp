@@ -1,0 +1,192 @@
+#include "Fakes.h"
+
+#include "AppError.h"
+
+#include <QTimeZone>
+
+QString timeOfDay(qint64 ms) {
+    const qint64 inDay = ((ms % 86400000) + 86400000) % 86400000;
+    return QStringLiteral("%1:%2:%3.%4")
+        .arg(inDay / 3600000, 2, 10, QLatin1Char('0'))
+        .arg(inDay / 60000 % 60, 2, 10, QLatin1Char('0'))
+        .arg(inDay / 1000 % 60, 2, 10, QLatin1Char('0'))
+        .arg(inDay % 1000, 3, 10, QLatin1Char('0'));
+}
+
+void Trace::line(const QString& kind, QStringList args) {
+    if (m_closed) {
+        return;
+    }
+    if (!args.isEmpty() && args.constLast().isEmpty()) {
+        args.removeLast();
+    }
+    args.prepend(kind);
+    m_out << timeOfDay(m_loop.now()) << ' ' << args.join(QLatin1Char(' ')) << '\n';
+}
+
+// Virtual local time is kept as if it were UTC, so the machine's own zone
+// never shows through.
+QDateTime FakeClock::now() const {
+    return QDateTime::fromMSecsSinceEpoch(m_loop.now(), QTimeZone::utc());
+}
+
+void FakeEventQueue::post(std::function<void()> handler) {
+    m_loop.post([this, handler = std::move(handler)] {
+        handler();
+        if (after) {
+            after();
+        }
+    });
+}
+
+namespace {
+
+class FakeSoundDevice : public SoundDevice {
+public:
+    FakeSoundDevice(QString player, const QMap<QString, FakeSoundFile>& files, VirtualLoop& loop,
+                    Trace& trace)
+        : m_player(std::move(player)), m_files(files), m_loop(loop), m_trace(trace) {}
+
+    ~FakeSoundDevice() override { m_loop.cancelPlayEnd(m_endId); }
+
+    std::optional<QString> open(const QString& fileName) override {
+        cut();
+        if (!m_files.contains(fileName)) {
+            m_trace.line(QStringLiteral("open-failed"), {m_player, fileName});
+            return QStringLiteral("Cannot open \"%1\".").arg(fileName);
+        }
+        m_trace.line(QStringLiteral("open"), {m_player, fileName});
+        m_file = m_files.value(fileName);
+        return std::nullopt;
+    }
+
+    void close() override {
+        cut();
+        m_trace.line(QStringLiteral("close"), {m_player});
+    }
+
+    void play(std::optional<EndPosition> to, bool wait, std::function<void()> ended) override {
+        cut();
+        qint64 length = m_file.lengthMs;
+        QString args = m_player;
+        if (to) {
+            const bool samples = to->unit == PositionUnit::Samples;
+            const qint64 ms = samples ? to->value * 1000 / m_file.rate : to->value;
+            length = std::min(length, std::max<qint64>(ms, 0));
+            args += QStringLiteral(" to %1 %2").arg(to->value).arg(samples ? "samples" : "ms");
+        }
+        if (wait) {
+            args += QStringLiteral(" wait");
+        }
+        m_trace.line(QStringLiteral("play"), {args});
+        if (wait) {
+            m_loop.hold(m_loop.now() + length);
+            m_trace.line(QStringLiteral("end"), {m_player});
+            ended();
+            return;
+        }
+        m_ended = std::move(ended);
+        m_endId = m_loop.schedulePlayEnd(m_loop.now() + length, [this] {
+            m_endId = 0;
+            m_trace.line(QStringLiteral("end"), {m_player});
+            std::exchange(m_ended, nullptr)();
+        });
+    }
+
+    void stop() override { cut(); }
+    void seekToStart() override { cut(); }
+
+private:
+    // A sounding play stopped early.
+    void cut() {
+        if (!m_ended) {
+            return;
+        }
+        m_loop.cancelPlayEnd(m_endId);
+        m_endId = 0;
+        m_trace.line(QStringLiteral("cut"), {m_player});
+        std::exchange(m_ended, nullptr)();
+    }
+
+    QString m_player;
+    const QMap<QString, FakeSoundFile>& m_files;
+    VirtualLoop& m_loop;
+    Trace& m_trace;
+    FakeSoundFile m_file;
+    std::function<void()> m_ended;
+    quint64 m_endId = 0;
+};
+
+} // namespace
+
+std::unique_ptr<SoundDevice> FakeSoundSystem::createDevice(const QString& playerName) {
+    return std::make_unique<FakeSoundDevice>(playerName, files, m_loop, m_trace);
+}
+
+class FakeSettingsStore : public SettingsStore {
+public:
+    explicit FakeSettingsStore(FakeSettingsBackend& backend) : m_backend(backend) {}
+
+    QList<StoredValue> readValues() override {
+        QList<StoredValue> result;
+        for (const FakeValue& v : m_backend.values) {
+            result.append({v.name, v.isString ? std::optional<QString>(v.text) : std::nullopt});
+        }
+        return result;
+    }
+
+    // Value names are matched regardless of letter case, as the registry does.
+    void writeString(const QString& name, const QString& text) override {
+        if (m_backend.readOnly) {
+            throw AppError(QStringLiteral("Failed to set data for '%1'").arg(name));
+        }
+        auto it = std::find_if(m_backend.values.begin(), m_backend.values.end(),
+                               [&](const FakeValue& v) {
+                                   return v.name.compare(name, Qt::CaseInsensitive) == 0;
+                               });
+        if (it != m_backend.values.end()) {
+            it->text = text;
+            it->isString = true;
+        } else {
+            m_backend.values.append({name, text, true});
+        }
+        m_backend.m_trace.line(QStringLiteral("stored"), {name, text});
+    }
+
+    void commit() override {}
+
+private:
+    FakeSettingsBackend& m_backend;
+};
+
+std::unique_ptr<SettingsStore> FakeSettingsBackend::openStore() {
+    return std::make_unique<FakeSettingsStore>(*this);
+}
+
+void FakeAutostart::write(const QString& executablePath) {
+    if (readOnly) {
+        throw AppError(QStringLiteral("Failed to set data for 'TessalyClock'"));
+    }
+    data = QLatin1Char('"') + executablePath + QLatin1Char('"');
+    m_trace.line(QStringLiteral("autostart written"), {*data});
+}
+
+void FakeAutostart::remove() {
+    data.reset();
+    m_trace.line(QStringLiteral("autostart deleted"));
+}
+
+std::optional<QString> FakeFileDialog::chooseFile(const QString&, const QString&) {
+    std::optional<QString> outcome;
+    if (!outcomes.empty()) {
+        outcome = std::move(outcomes.front());
+        outcomes.pop_front();
+    }
+    return outcome;
+}
+
+void FakeApplication::quit() {
+    m_trace.line(QStringLiteral("exit"));
+    m_trace.close();
+    m_loop.end();
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "Outside.h"
+#include "VirtualLoop.h"
+
+#include <QMap>
+#include <QStringList>
+#include <QTextStream>
+#include <deque>
+
+// The printed trace: one line an event, stamped with the virtual time.
+class Trace {
+public:
+    Trace(VirtualLoop& loop, QTextStream& out) : m_loop(loop), m_out(out) {}
+    // Arguments are joined by single blanks; an empty last argument is left
+    // out with its blank.
+    void line(const QString& kind, QStringList args = {});
+    // After the program has ended nothing more is printed.
+    void close() { m_closed = true; }
+
+private:
+    VirtualLoop& m_loop;
+    QTextStream& m_out;
+    bool m_closed = false;
+};
+
+QString timeOfDay(qint64 ms);
+
+class FakeClock : public WallClock {
+public:
+    explicit FakeClock(VirtualLoop& loop) : m_loop(loop) {}
+    QDateTime now() const override;
+
+private:
+    VirtualLoop& m_loop;
+};
+
+class FakeTimer : public SecondTimer {
+public:
+    explicit FakeTimer(VirtualLoop& loop) : m_loop(loop) {}
+    void start(std::function<void()> onTick) override { m_loop.setTick(std::move(onTick)); }
+
+private:
+    VirtualLoop& m_loop;
+};
+
+// Every posted event is a notification of the bell player; `after` prints
+// its trace line once the handler has ended.
+class FakeEventQueue : public EventQueue {
+public:
+    explicit FakeEventQueue(VirtualLoop& loop) : m_loop(loop) {}
+    void post(std::function<void()> handler) override;
+    std::function<void()> after;
+
+private:
+    VirtualLoop& m_loop;
+};
+
+struct FakeSoundFile {
+    qint64 lengthMs = 0;
+    int rate = 22050;
+};
+
+class FakeSoundSystem : public SoundSystem {
+public:
+    FakeSoundSystem(VirtualLoop& loop, Trace& trace) : m_loop(loop), m_trace(trace) {}
+    std::unique_ptr<SoundDevice> createDevice(const QString& playerName) override;
+    QMap<QString, FakeSoundFile> files;
+
+private:
+    VirtualLoop& m_loop;
+    Trace& m_trace;
+};
+
+// A value of the settings section; `text` of a non-string value holds its
+// number, for dumps.
+struct FakeValue {
+    QString name;
+    QString text;
+    bool isString = true;
+};
+
+class FakeSettingsBackend : public SettingsBackend {
+public:
+    explicit FakeSettingsBackend(Trace& trace) : m_trace(trace) {}
+    std::unique_ptr<SettingsStore> openStore() override;
+    QList<FakeValue> values;
+    bool readOnly = false;
+
+private:
+    friend class FakeSettingsStore;
+    Trace& m_trace;
+};
+
+class FakeAutostart : public AutostartEntry {
+public:
+    explicit FakeAutostart(Trace& trace) : m_trace(trace) {}
+    bool exists() override { return data.has_value(); }
+    void write(const QString& executablePath) override;
+    void remove() override;
+    std::optional<QString> data;
+    bool readOnly = false;
+
+private:
+    Trace& m_trace;
+};
+
+class FakeProcess : public ProcessEnvironment {
+public:
+    QString executablePath() const override { return path; }
+    bool setCurrentDirectory(const QString&) override { return true; }
+    QString path = QStringLiteral("/opt/tessaly/tessaly-clock");
+};
+
+class FakeErrorBox : public ErrorBox {
+public:
+    explicit FakeErrorBox(Trace& trace) : m_trace(trace) {}
+    void show(const QString& message) override { m_trace.line(QStringLiteral("error"), {message}); }
+
+private:
+    Trace& m_trace;
+};
+
+class FakeFileDialog : public FileDialog {
+public:
+    std::optional<QString> chooseFile(const QString&, const QString&) override;
+    // Outcomes in order; nothing queued means cancelled.
+    std::deque<std::optional<QString>> outcomes;
+};
+
+class FakeActiveApplication : public ActiveApplication {
+public:
+    bool isActive() const override { return active; }
+    bool active = true;
+};
+
+class FakeTray : public TrayIcon {
+public:
+    explicit FakeTray(Trace& trace) : m_trace(trace) {}
+    void setIntents(Intents intents) override { this->intents = std::move(intents); }
+    void add() override { m_trace.line(QStringLiteral("tray added")); }
+    void remove() override { m_trace.line(QStringLiteral("tray removed")); }
+    void popupMenu() override { m_trace.line(QStringLiteral("popup")); }
+    Intents intents;
+
+private:
+    Trace& m_trace;
+};
+
+class FakeApplication : public Application {
+public:
+    FakeApplication(VirtualLoop& loop, Trace& trace) : m_loop(loop), m_trace(trace) {}
+    void processEvents() override { m_loop.drainNotifications(); }
+    void quit() override;
+
+private:
+    VirtualLoop& m_loop;
+    Trace& m_trace;
+};

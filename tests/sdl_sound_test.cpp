@@ -1,0 +1,580 @@
+// The SDL sound back end against SDL's own drivers: "dummy" paces a play in
+// real time, "disk" writes what reaches the output to a file, so cuts can be
+// checked sample by sample.
+
+#include "SdlSound.h"
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+#include <sndfile.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+QCoreApplication& app() {
+    static int argc = 1;
+    static char name[] = "sdl_sound_test";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication instance(argc, argv);
+    return instance;
+}
+
+// Runs the event loop until `done` holds or the time is up.
+template <typename Done> bool processEventsUntil(Done done, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+void processEventsFor(int ms) {
+    processEventsUntil([] { return false; }, ms);
+}
+
+constexpr int kRate = 22050;
+constexpr int kChannels = 2;
+
+// Frame i holds i + 1 on the left and -(i + 1) on the right: no frame is
+// silent, none equals another, and the channels cannot be mistaken.
+short rampSample(qint64 frame, int channel) {
+    const auto value = static_cast<short>(frame + 1);
+    return channel == 0 ? value : static_cast<short>(-value);
+}
+
+void writeRamp(const QString& path, qint64 frames) {
+    SF_INFO info{};
+    info.samplerate = kRate;
+    info.channels = kChannels;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+    std::vector<short> samples;
+    for (qint64 i = 0; i < frames; ++i) {
+        for (int c = 0; c < kChannels; ++c) {
+            samples.push_back(rampSample(i, c));
+        }
+    }
+    EXPECT_EQ(sf_writef_short(file, samples.data(), frames), frames);
+    sf_close(file);
+}
+
+qint64 framesOfMs(int ms) {
+    return qint64(ms) * kRate / 1000;
+}
+
+// Counts the `ended` calls of one play and where they came from. The count
+// outlives the test's scope, should a failed test leave a play sounding.
+class Ends {
+public:
+    std::function<void()> handler() const {
+        return [state = m_state] {
+            ++state->count;
+            state->offGuiThread |= QThread::currentThread() != app().thread();
+        };
+    }
+    int count() const { return m_state->count; }
+    bool offGuiThread() const { return m_state->offGuiThread; }
+
+private:
+    struct State {
+        int count = 0;
+        bool offGuiThread = false;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+// SDL numbers its open devices from 1 and reuses free numbers, so a small
+// range covers every device this test can have open.
+int openOutputs() {
+    int open = 0;
+    for (SDL_AudioDeviceID id = 1; id <= 32; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) {
+            ++open;
+        }
+    }
+    return open;
+}
+
+SDL_AudioDeviceID firstOpenOutput() {
+    for (SDL_AudioDeviceID id = 1; id <= 32; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) {
+            return id;
+        }
+    }
+    return 0;
+}
+
+// Collects qWarning output while alive, passing it on to stderr as well.
+class WarningLog {
+public:
+    WarningLog() {
+        s_log = this;
+        m_previous = qInstallMessageHandler(&WarningLog::handle);
+    }
+    ~WarningLog() {
+        qInstallMessageHandler(m_previous);
+        s_log = nullptr;
+    }
+    QStringList messages;
+    std::atomic<int> count = 0;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtWarningMsg && s_log) {
+            s_log->messages << text;
+            ++s_log->count;
+        }
+        if (s_log && s_log->m_previous) {
+            s_log->m_previous(type, context, text);
+        }
+    }
+    static inline WarningLog* s_log = nullptr;
+    QtMessageHandler m_previous = nullptr;
+};
+
+class SoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        ASSERT_TRUE(m_dir.isValid());
+    }
+    void TearDown() override {
+        m_devices.clear();
+        m_system.reset();
+    }
+
+    // SDL reads the driver's settings when its audio starts, so each test
+    // chooses them before it makes its sound system.
+    void startSound(const char* driver, const QString& diskFile = {}) {
+        qputenv("SDL_AUDIODRIVER", driver);
+        if (!diskFile.isEmpty()) {
+            qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(diskFile));
+        }
+        m_system = std::make_unique<SdlSoundSystem>();
+    }
+
+    SoundDevice& device(const QString& fileName, const QString& player = QStringLiteral("Bell")) {
+        m_devices.push_back(m_system->createDevice(player));
+        const auto error = m_devices.back()->open(fileName);
+        EXPECT_FALSE(error) << qPrintable(error.value_or(QString()));
+        return *m_devices.back();
+    }
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    QString ramp(int ms) {
+        const QString file = path(QStringLiteral("ramp%1.wav").arg(ms));
+        if (!QFile::exists(file)) {
+            writeRamp(file, framesOfMs(ms));
+        }
+        return file;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SdlSoundSystem> m_system;
+    std::vector<std::unique_ptr<SoundDevice>> m_devices;
+};
+
+// --- open -------------------------------------------------------------------
+
+using OpenTest = SoundTest;
+
+TEST_F(OpenTest, GeneratedWavOpensAlsoByRelativeName) {
+    startSound("dummy");
+    ramp(100);
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    auto sound = m_system->createDevice(QStringLiteral("Bell"));
+    const auto error = sound->open(QStringLiteral("ramp100.wav"));
+    QDir::setCurrent(previous);
+    EXPECT_FALSE(error) << qPrintable(error.value_or(QString()));
+}
+
+TEST_F(OpenTest, FailuresNameTheFile) {
+    startSound("dummy");
+    QFile text(path(QStringLiteral("notes.wav")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("These are notes, not a sound.\n");
+    text.close();
+
+    const struct {
+        const char* label;
+        QString fileName;
+    } cases[] = {
+        {"missing file", path(QStringLiteral("missing.wav"))},
+        {"empty name", QString()},
+        {"not a sound", text.fileName()},
+        {"a folder", m_dir.path()},
+    };
+    auto sound = m_system->createDevice(QStringLiteral("Bell"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto error = sound->open(c.fileName);
+        ASSERT_TRUE(error);
+        const QString prefix = QStringLiteral("Cannot open \"%1\": ").arg(c.fileName);
+        EXPECT_TRUE(error->startsWith(prefix)) << qPrintable(*error);
+        EXPECT_GT(error->size(), prefix.size()) << "the reason is missing";
+    }
+}
+
+TEST_F(OpenTest, FailedOpenLeavesNothingToPlay) {
+    startSound("dummy");
+    SoundDevice& sound = device(ramp(300));
+    ASSERT_TRUE(sound.open(path(QStringLiteral("missing.wav"))));
+    Ends ends;
+    QElapsedTimer timer;
+    timer.start();
+    sound.play(std::nullopt, false, ends.handler());
+    EXPECT_TRUE(processEventsUntil([&] { return ends.count() == 1; }, 1000));
+    EXPECT_LT(timer.elapsed(), 200) << "the old sound is still there";
+}
+
+// --- what reaches the output --------------------------------------------------
+
+// Plays through SDL's disk driver and reads back what reached the output.
+class OutputTest : public SoundTest {
+protected:
+    void SetUp() override {
+        SoundTest::SetUp();
+        m_capture = path(QStringLiteral("output.raw"));
+        startSound("disk", m_capture);
+    }
+
+    // The frames one play sent out, up to the silence that follows it.
+    // A play with nothing to play opens no output and leaves no file.
+    std::vector<float> play(SoundDevice& sound, std::optional<EndPosition> to) {
+        QFile::remove(m_capture);
+        Ends ends;
+        sound.play(to, false, ends.handler());
+        EXPECT_TRUE(processEventsUntil([&] { return ends.count() > 0; }, 3000));
+        EXPECT_EQ(ends.count(), 1);
+        return captured();
+    }
+
+    std::vector<float> captured() const {
+        QFile file(m_capture);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        const QByteArray bytes = file.readAll();
+        std::vector<float> samples(static_cast<size_t>(bytes.size()) / sizeof(float));
+        if (!samples.empty()) {
+            std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(float));
+        }
+        // SDL opens its device paused and may write a buffer of silence
+        // before the play starts; the ramp itself holds no silence.
+        const auto start =
+            std::find_if(samples.begin(), samples.end(), [](float v) { return v != 0; });
+        samples.erase(samples.begin(), start);
+        return samples;
+    }
+
+    bool soundReachedOutput() const { return !captured().empty(); }
+
+    QString m_capture;
+};
+
+// Expects `samples` to hold exactly the ramp's frames [first, first + count)
+// followed by nothing but silence.
+void expectRamp(const std::vector<float>& samples, qint64 first, qint64 count) {
+    ASSERT_GE(qint64(samples.size()), count * kChannels) << "output too short";
+    for (qint64 i = 0; i < count; ++i) {
+        for (int c = 0; c < kChannels; ++c) {
+            const float expected = rampSample(first + i, c) / 32768.0f;
+            ASSERT_EQ(samples[size_t(i * kChannels + c)], expected)
+                << "frame " << i << " channel " << c;
+        }
+    }
+    for (size_t i = size_t(count * kChannels); i < samples.size(); ++i) {
+        ASSERT_EQ(samples[i], 0.0f) << "sound after the end, at sample " << i;
+    }
+}
+
+TEST_F(OutputTest, EndPositionCutsSampleExactly) {
+    const qint64 all = framesOfMs(300);
+    const struct {
+        const char* label;
+        std::optional<EndPosition> to;
+        qint64 frames;
+    } cases[] = {
+        {"no end position", std::nullopt, all},
+        {"milliseconds", EndPosition{100, PositionUnit::Milliseconds}, 2205},
+        {"milliseconds, truncated", EndPosition{33, PositionUnit::Milliseconds}, 727},
+        {"samples are frames", EndPosition{1000, PositionUnit::Samples}, 1000},
+        {"one sample", EndPosition{1, PositionUnit::Samples}, 1},
+        {"samples past the end", EndPosition{all + 500, PositionUnit::Samples}, all},
+        {"milliseconds past the end", EndPosition{5000, PositionUnit::Milliseconds}, all},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        SoundDevice& sound = device(ramp(300));
+        expectRamp(play(sound, c.to), 0, c.frames);
+    }
+}
+
+TEST_F(OutputTest, PlayGoesOnFromWhereTheLastOneEnded) {
+    const qint64 all = framesOfMs(300);
+    SoundDevice& sound = device(ramp(300));
+    expectRamp(play(sound, EndPosition{1000, PositionUnit::Samples}), 0, 1000);
+    expectRamp(play(sound, EndPosition{2500, PositionUnit::Samples}), 1000, 1500);
+    expectRamp(play(sound, std::nullopt), 2500, all - 2500);
+    // At the end, the next play starts over, with an end position too.
+    expectRamp(play(sound, std::nullopt), 0, all);
+    expectRamp(play(sound, EndPosition{10, PositionUnit::Samples}), 0, 10);
+    // An end position at or before the position plays nothing.
+    expectRamp(play(sound, EndPosition{10, PositionUnit::Samples}), 0, 0);
+    expectRamp(play(sound, EndPosition{5, PositionUnit::Samples}), 0, 0);
+    expectRamp(play(sound, EndPosition{11, PositionUnit::Samples}), 10, 1);
+}
+
+TEST_F(OutputTest, StopKeepsThePositionSeekToStartResetsIt) {
+    const qint64 all = framesOfMs(300);
+    SoundDevice& sound = device(ramp(300));
+    Ends ends;
+    sound.play(std::nullopt, false, ends.handler());
+    ASSERT_TRUE(processEventsUntil([&] { return soundReachedOutput(); }, 2000));
+    sound.stop();
+    ASSERT_EQ(ends.count(), 1);
+    const std::vector<float> first = captured();
+
+    // The next play starts with the frame after the last one sent out.
+    const std::vector<float> rest = play(sound, std::nullopt);
+    ASSERT_FALSE(rest.empty());
+    const auto next = qint64(rest[0] * 32768.0f) - 1;
+    EXPECT_GT(next, 0);
+    EXPECT_LT(next, all);
+    expectRamp(rest, next, all - next);
+    // What the stopped play sent out ends just before that frame.
+    expectRamp(first, 0, next);
+
+    sound.play(std::nullopt, false, ends.handler());
+    ASSERT_TRUE(processEventsUntil([&] { return soundReachedOutput(); }, 2000));
+    sound.seekToStart();
+    expectRamp(play(sound, EndPosition{20, PositionUnit::Samples}), 0, 20);
+}
+
+// --- one `ended` per play -----------------------------------------------------
+
+using EndedTest = SoundTest;
+
+TEST_F(EndedTest, ExactlyOncePerPlayWhicheverWayItEnds) {
+    startSound("dummy");
+    const struct {
+        const char* label;
+        std::optional<EndPosition> to;
+        void (*cut)(SoundDevice&); // nullptr: the play runs to its end
+    } cases[] = {
+        {"natural end", std::nullopt, nullptr},
+        {"end position", EndPosition{50, PositionUnit::Milliseconds}, nullptr},
+        {"nothing to play", EndPosition{0, PositionUnit::Samples}, nullptr},
+        {"stop", std::nullopt, [](SoundDevice& s) { s.stop(); }},
+        {"seekToStart", std::nullopt, [](SoundDevice& s) { s.seekToStart(); }},
+        {"close", std::nullopt, [](SoundDevice& s) { s.close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        SoundDevice& sound = device(ramp(200));
+        Ends ends;
+        sound.play(c.to, false, ends.handler());
+        EXPECT_EQ(ends.count(), 0) << "an unwaited play ended inside play()";
+        if (c.cut) {
+            processEventsFor(50);
+            c.cut(sound);
+            EXPECT_EQ(ends.count(), 1) << "a cut play must end at once";
+        } else {
+            EXPECT_TRUE(processEventsUntil([&] { return ends.count() > 0; }, 2000));
+        }
+        // Neither the audio thread nor the watchdog may end it again.
+        processEventsFor(400);
+        EXPECT_EQ(ends.count(), 1);
+        EXPECT_FALSE(ends.offGuiThread());
+        EXPECT_EQ(openOutputs(), 0);
+    }
+}
+
+TEST_F(EndedTest, NewerPlayEndsTheOlderOneFirst) {
+    startSound("dummy");
+    SoundDevice& sound = device(ramp(200));
+    Ends older, newer;
+    sound.play(std::nullopt, false, older.handler());
+    processEventsFor(50);
+    sound.play(std::nullopt, false, [older, newer] {
+        EXPECT_EQ(older.count(), 1);
+        newer.handler()();
+    });
+    EXPECT_EQ(older.count(), 1);
+    EXPECT_EQ(newer.count(), 0);
+    EXPECT_TRUE(processEventsUntil([&] { return newer.count() > 0; }, 2000));
+    processEventsFor(400);
+    EXPECT_EQ(older.count(), 1);
+    EXPECT_EQ(newer.count(), 1);
+    EXPECT_FALSE(newer.offGuiThread());
+}
+
+TEST_F(EndedTest, TwoPlayersSoundTogether) {
+    startSound("dummy");
+    SoundDevice& bell = device(ramp(200), QStringLiteral("Bell"));
+    SoundDevice& clock = device(ramp(100), QStringLiteral("Clock"));
+    Ends bellEnds, clockEnds;
+    // SDL's dummy driver has room for one output only: the second player
+    // plays without one, and must neither disturb the first nor hang.
+    bell.play(std::nullopt, false, bellEnds.handler());
+    clock.play(std::nullopt, false, clockEnds.handler());
+    EXPECT_EQ(openOutputs(), 1);
+    EXPECT_TRUE(processEventsUntil([&] { return clockEnds.count() > 0; }, 2000));
+    EXPECT_EQ(bellEnds.count(), 0) << "the shorter sound should end first";
+    EXPECT_TRUE(processEventsUntil([&] { return bellEnds.count() > 0; }, 2000));
+    processEventsFor(300);
+    EXPECT_EQ(bellEnds.count(), 1);
+    EXPECT_EQ(clockEnds.count(), 1);
+}
+
+TEST_F(EndedTest, WaitedPlayReturnsAfterTheSound) {
+    startSound("dummy");
+    SoundDevice& sound = device(ramp(300));
+    Ends ends;
+    QElapsedTimer timer;
+    timer.start();
+    sound.play(std::nullopt, true, ends.handler());
+    const qint64 took = timer.elapsed();
+    EXPECT_EQ(ends.count(), 1) << "ended must be called before play() returns";
+    EXPECT_GE(took, 250);
+    EXPECT_LT(took, 1300);
+    EXPECT_EQ(openOutputs(), 0);
+    processEventsFor(300);
+    EXPECT_EQ(ends.count(), 1);
+}
+
+// --- no output ----------------------------------------------------------------
+
+using NoOutputTest = SoundTest;
+
+TEST_F(NoOutputTest, PlaysStillEndOnce) {
+    const struct {
+        const char* label;
+        const char* driver;
+        const char* diskFile;
+    } setups[] = {
+        {"no such driver", "no-such-driver", nullptr},
+        {"output cannot open", "disk", "/nonexistent-folder/output.raw"},
+    };
+    for (const auto& setup : setups) {
+        SCOPED_TRACE(setup.label);
+        m_devices.clear();
+        m_system.reset();
+        WarningLog warnings;
+        startSound(setup.driver, setup.diskFile ? QString::fromLatin1(setup.diskFile) : QString());
+        SoundDevice& sound = device(ramp(200));
+
+        // Unwaited: ends after the sound's length, through the event loop.
+        Ends async;
+        QElapsedTimer timer;
+        timer.start();
+        sound.play(std::nullopt, false, async.handler());
+        EXPECT_EQ(async.count(), 0);
+        EXPECT_TRUE(processEventsUntil([&] { return async.count() > 0; }, 2000));
+        EXPECT_GE(timer.elapsed(), 150);
+        processEventsFor(300);
+        EXPECT_EQ(async.count(), 1);
+
+        // Waited: returns at once.
+        Ends waited;
+        timer.restart();
+        sound.play(std::nullopt, true, waited.handler());
+        EXPECT_EQ(waited.count(), 1);
+        EXPECT_LT(timer.elapsed(), 100);
+
+        // Cut: ends at once, and only then.
+        Ends cut;
+        sound.play(std::nullopt, false, cut.handler());
+        sound.stop();
+        EXPECT_EQ(cut.count(), 1);
+        processEventsFor(300);
+        EXPECT_EQ(cut.count(), 1);
+        EXPECT_FALSE(async.offGuiThread() || waited.offGuiThread() || cut.offGuiThread());
+
+        EXPECT_GE(warnings.count, 3) << "each failed play should say why";
+    }
+}
+
+// The callback is held up by holding SDL's lock on the device from another
+// thread, as a hung sound server would hold it up.
+TEST_F(NoOutputTest, WatchdogEndsAPlayWhoseOutputHangs) {
+    startSound("dummy");
+    SoundDevice& sound = device(ramp(300));
+    WarningLog warnings;
+    Ends ends;
+    QElapsedTimer timer;
+    timer.start();
+    sound.play(std::nullopt, false, ends.handler());
+    const SDL_AudioDeviceID output = firstOpenOutput();
+    ASSERT_NE(output, 0u);
+    std::atomic<bool> locked = false;
+    std::thread hang([&] {
+        SDL_LockAudioDevice(output);
+        locked = true;
+        // Let go once the watchdog has spoken (the device cannot close
+        // before), or give up so that a missing watchdog fails, not hangs.
+        QElapsedTimer held;
+        held.start();
+        while (warnings.count == 0 && held.elapsed() < 5000) {
+            QThread::msleep(5);
+        }
+        SDL_UnlockAudioDevice(output);
+    });
+    while (!locked) {
+        QThread::msleep(1);
+    }
+    const bool ended = processEventsUntil([&] { return ends.count() > 0; }, 6000);
+    hang.join();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(ends.count(), 1);
+    EXPECT_GE(warnings.count, 1);
+    EXPECT_GE(timer.elapsed(), 2000);
+    processEventsFor(200);
+    EXPECT_EQ(ends.count(), 1);
+    EXPECT_EQ(openOutputs(), 0);
+}
+
+// --- idle -------------------------------------------------------------------
+
+TEST_F(SoundTest, AnOpenSoundHoldsNoOutputUntilItPlays) {
+    startSound("dummy");
+    SoundDevice& sound = device(ramp(100));
+    processEventsFor(50);
+    EXPECT_EQ(openOutputs(), 0) << "opened";
+
+    Ends ends;
+    sound.play(std::nullopt, false, ends.handler());
+    EXPECT_EQ(openOutputs(), 1) << "playing";
+    ASSERT_TRUE(processEventsUntil([&] { return ends.count() > 0; }, 2000));
+    EXPECT_EQ(openOutputs(), 0) << "after the end";
+
+    sound.play(std::nullopt, false, ends.handler());
+    sound.stop();
+    EXPECT_EQ(openOutputs(), 0) << "after stop";
+}
+
+} // namespace

@@ -1,0 +1,394 @@
+// The settings store against real files: QSettings is pointed at a fresh
+// folder for every test, so the tests neither see each other's files nor
+// depend on the order they run in.
+
+#include "AppError.h"
+#include "QtSettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <map>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+const QStringList kSixNames = {"Mode", "Bell", "Quarter", "TimesPerDay", "Time1", "Time2"};
+
+std::map<QString, std::optional<QString>> asMap(const QList<StoredValue>& values) {
+    std::map<QString, std::optional<QString>> map;
+    for (const StoredValue& value : values) {
+        map[value.name] = value.text;
+    }
+    return map;
+}
+
+// A file size limit makes every write past it fail as on a full disk, which
+// also works for root, whom permissions don't stop.
+class DiskFull {
+public:
+    explicit DiskFull(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~DiskFull() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    DiskFull(const DiskFull&) = delete;
+    DiskFull& operator=(const DiskFull&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+};
+
+// Longer than the limit DiskFull is used with, so writing it must fail.
+const QString kLongText = QString(4000, u'x');
+constexpr rlim_t kDiskFullBytes = 1024;
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_root.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_root.path());
+    }
+
+    QString folder() const { return m_root.path() + "/Korvanel"; }
+    QString confPath() const { return folder() + "/TessalyClock.conf"; }
+    QString organisationConfPath() const { return m_root.path() + "/Korvanel.conf"; }
+
+    void writeConf(const QByteArray& text) const {
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        QFile file(confPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    QByteArray confBytes() const {
+        QFile file(confPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // A separate store each time, so values come from the file and not from
+    // memory.
+    std::map<QString, std::optional<QString>> readBack() {
+        return asMap(m_backend.openStore()->readValues());
+    }
+
+    QtSettingsBackend m_backend;
+
+private:
+    QTemporaryDir m_root;
+};
+
+TEST_F(SettingsStoreTest, ReadsNothingBeforeTheFirstWrite) {
+    EXPECT_TRUE(m_backend.openStore()->readValues().isEmpty());
+    EXPECT_FALSE(QFile::exists(confPath()));
+}
+
+// QSettings would also read the organisation-wide file: its values must
+// neither pass for ours nor hide that ours are missing.
+TEST_F(SettingsStoreTest, ReadsOnlyItsOwnFile) {
+    QFile organisation(organisationConfPath());
+    ASSERT_TRUE(organisation.open(QIODevice::WriteOnly));
+    organisation.write("[General]\nMode=9\nExtra=1\n");
+    organisation.close();
+    writeConf("[General]\nBell=bell.wav\n");
+
+    const auto values = readBack();
+    EXPECT_EQ(values.size(), 1u);
+    EXPECT_EQ(values.at("Bell"), QString("bell.wav"));
+}
+
+struct TextCase {
+    const char* label;
+    QString text;
+};
+
+class SettingsRoundTrip : public SettingsStoreTest,
+                          public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(SettingsRoundTrip, SixValuesReadBackAsWritten) {
+    const QString text = GetParam().text;
+    auto store = m_backend.openStore();
+    for (const QString& name : kSixNames) {
+        store->writeString(name, text);
+    }
+    store->commit();
+
+    ASSERT_TRUE(QFile::exists(confPath()));
+    const auto values = readBack();
+    ASSERT_EQ(values.size(), size_t(kSixNames.size()));
+    for (const QString& name : kSixNames) {
+        ASSERT_TRUE(values.count(name)) << name.toStdString();
+        EXPECT_EQ(values.at(name), std::optional<QString>(text)) << name.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SettingsRoundTrip,
+    ::testing::Values(TextCase{"Plain", "7"}, TextCase{"Empty", ""},
+                      TextCase{"EqualsSign", "a=b=c"}, TextCase{"CommaWithBlank", "a, b"},
+                      TextCase{"CommaAlone", "1,2,3"}, TextCase{"TrailingComma", "a,"},
+                      TextCase{"OuterBlanks", "  both sides  "},
+                      TextCase{"WindowsPath", "C:\\Bells\\bell.wav"},
+                      TextCase{"NonAscii", QString::fromUtf8("/home/Zoë/Glocke – groß.wav")},
+                      TextCase{"Quotes", "\"quoted\" and 'single'"},
+                      TextCase{"LeadingAt", "@Variant(not data)"},
+                      TextCase{"SemicolonAndHash", "a;b #c"}, TextCase{"LineBreak", "one\ntwo"}),
+    [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.label); });
+
+TEST_F(SettingsStoreTest, ReadsBackValuesWrittenInAnyOrderByName) {
+    auto store = m_backend.openStore();
+    store->writeString("Time2", "22:00");
+    store->writeString("Mode", "2");
+    store->writeString("Bell", "bell.wav");
+    store->commit();
+
+    const auto values = readBack();
+    EXPECT_EQ(values.size(), 3u);
+    EXPECT_EQ(values.at("Time2"), QString("22:00"));
+    EXPECT_EQ(values.at("Mode"), QString("2"));
+    EXPECT_EQ(values.at("Bell"), QString("bell.wav"));
+}
+
+// Among the untouched values, a number in @Variant form, which QSettings
+// writes back as plain text, and a NaN, equal to nothing, not even itself:
+// neither may make the check of the written file take a good write for a bad
+// one.
+TEST_F(SettingsStoreTest, AWriteKeepsTheValuesItDoesNotTouch) {
+    writeConf("[General]\nMode=1\nVolume=7\nList=a, b\n"
+              "Count=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
+              "Ratio=@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)\n"
+              "\n[Window]\nLeft=10\n");
+    auto store = m_backend.openStore();
+    store->writeString("Mode", "2");
+    EXPECT_NO_THROW(store->commit());
+
+    // Only the top level is the store's; the group survives but is not read.
+    const auto values = readBack();
+    EXPECT_EQ(values.size(), 5u);
+    EXPECT_EQ(values.at("Mode"), QString("2"));
+    EXPECT_EQ(values.at("Volume"), QString("7"));
+    EXPECT_EQ(values.at("List"), std::nullopt);
+    const QByteArray file = confBytes();
+    EXPECT_TRUE(file.contains("\nCount=5\n")) << file.toStdString();
+    EXPECT_TRUE(file.contains("\nRatio=nan\n")) << file.toStdString();
+    EXPECT_TRUE(file.contains("[Window]\nLeft=10")) << file.toStdString();
+}
+
+struct StoredLineCase {
+    const char* label;
+    QByteArray line;
+    std::optional<QString> text;
+};
+
+class SettingsStoredLine : public SettingsStoreTest,
+                           public ::testing::WithParamInterface<StoredLineCase> {};
+
+TEST_P(SettingsStoredLine, ReadsAsTextOnlyWhenQtDecodesAString) {
+    writeConf("[General]\nMode=1\n" + GetParam().line + "\nTime1=07:00\n");
+    const QList<StoredValue> values = m_backend.openStore()->readValues();
+
+    const auto map = asMap(values);
+    ASSERT_EQ(values.size(), 3) << "every value is listed, strings or not";
+    ASSERT_TRUE(map.count("Bell"));
+    EXPECT_EQ(map.at("Bell"), GetParam().text);
+    EXPECT_EQ(map.at("Mode"), QString("1"));
+    EXPECT_EQ(map.at("Time1"), QString("07:00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SettingsStoredLine,
+    ::testing::Values(StoredLineCase{"UnquotedCommaList", "Bell=a, b", std::nullopt},
+                      StoredLineCase{"UnquotedCommas", "Bell=a,b,c", std::nullopt},
+                      StoredLineCase{"Rect", "Bell=@Rect(1 2 3 4)", std::nullopt},
+                      StoredLineCase{"Size", "Bell=@Size(3 4)", std::nullopt},
+                      StoredLineCase{"ByteArray", "Bell=@ByteArray(bell.wav)", std::nullopt},
+                      StoredLineCase{"VariantInt", "Bell=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)",
+                                     std::nullopt},
+                      StoredLineCase{"Invalid", "Bell=@Invalid()", std::nullopt},
+                      StoredLineCase{"QuotedCommaList", "Bell=\"a, b\"", QString("a, b")},
+                      StoredLineCase{"Empty", "Bell=", QString("")},
+                      StoredLineCase{"EscapedAt", "Bell=@@home", QString("@home")},
+                      StoredLineCase{"Plain", "Bell=bell.wav", QString("bell.wav")}),
+    [](const ::testing::TestParamInfo<StoredLineCase>& info) {
+        return std::string(info.param.label);
+    });
+
+// The ways a write can fail to reach the file. Each prepares the folder and
+// returns what must be in force while commit runs.
+struct FailureCase {
+    const char* label;
+    bool needsPermissions; // root writes through read-only folders
+    QByteArray oldFile;    // none when empty
+    std::function<std::shared_ptr<void>(const QString& folder, const QString& confPath)> prepare;
+};
+
+class SettingsWriteFailure : public SettingsStoreTest,
+                             public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(SettingsWriteFailure, CommitNamesTheFirstValueAndLeavesTheOldFile) {
+    if (GetParam().needsPermissions && geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not stop root; the other cases cover the failure";
+    }
+    const QByteArray old = GetParam().oldFile;
+    if (!old.isEmpty()) {
+        writeConf(old);
+    }
+    auto store = m_backend.openStore();
+    store->readValues();
+    const auto inForce = GetParam().prepare(folder(), confPath());
+    // Together larger than QFile's 16 KB buffer: a full disk then fails a
+    // write call outright (see ADiskFillingUpWithinTheLastWriteIsReported).
+    for (const QString& name : kSixNames) {
+        store->writeString(name, kLongText);
+    }
+    try {
+        store->commit();
+        FAIL() << "commit did not report the failed write";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.message(), "Failed to set data for 'Mode'");
+    }
+    if (!old.isEmpty()) {
+        EXPECT_EQ(confBytes(), old);
+    }
+}
+
+const auto kReadOnlyFolder = [](const QString& folder, const QString&) {
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    return std::shared_ptr<void>(nullptr, [folder](void*) {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+};
+
+const auto kDiskFull = [](const QString&, const QString&) {
+    return std::shared_ptr<void>(std::make_shared<DiskFull>(kDiskFullBytes));
+};
+
+const QByteArray kOldFile = "[General]\nBell=old.wav\nMode=1\n";
+// QSettings keeps the first error it meets, so the format error met while
+// reading this must not hide the write's failure.
+const QByteArray kHandEditedFile = "[General]\nMode=1\nthis line has no equals sign\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SettingsWriteFailure,
+    ::testing::Values(FailureCase{"FolderIsAFile",
+                                  false,
+                                  {},
+                                  [](const QString& folder, const QString&) {
+                                      QFile file(folder);
+                                      file.open(QIODevice::WriteOnly);
+                                      return std::shared_ptr<void>();
+                                  }},
+                      FailureCase{"FileIsAFolder",
+                                  false,
+                                  {},
+                                  [](const QString&, const QString& confPath) {
+                                      QDir().mkpath(confPath);
+                                      return std::shared_ptr<void>();
+                                  }},
+                      FailureCase{"DiskFull", false, kOldFile, kDiskFull},
+                      FailureCase{"DiskFullUnderAHandEditedFile", false, kHandEditedFile,
+                                  kDiskFull},
+                      FailureCase{"ReadOnlyFolderWithFile", true, kOldFile, kReadOnlyFolder},
+                      FailureCase{"ReadOnlyFolderWithoutFile", true, {}, kReadOnlyFolder}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) {
+        return std::string(info.param.label);
+    });
+
+// Qt 6.4 takes a write cut short by a full disk for a whole one, and
+// QSettings then puts the short file in place of the old one. The store reads
+// the file back to report it; what QSettings holds stays whole, and the next
+// commit that gets through writes all of it out again.
+TEST_F(SettingsStoreTest, ADiskFillingUpWithinTheLastWriteIsReported) {
+    writeConf("[General]\nBell=old.wav\nMode=1\nVolume=7\n");
+    auto store = m_backend.openStore();
+    store->readValues();
+    {
+        DiskFull full(kDiskFullBytes);
+        store->writeString("Mode", kLongText);
+        try {
+            store->commit();
+            FAIL() << "commit did not report the failed write";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.message(), "Failed to set data for 'Mode'");
+        }
+    }
+
+    store->commit();
+    const auto values = readBack();
+    EXPECT_EQ(values.size(), 3u);
+    EXPECT_EQ(values.at("Bell"), QString("old.wav"));
+    EXPECT_EQ(values.at("Mode"), kLongText);
+    EXPECT_EQ(values.at("Volume"), QString("7"));
+}
+
+TEST_F(SettingsStoreTest, AFailedCommitKeepsItsValuesForTheNextOne) {
+    auto store = m_backend.openStore();
+    store->writeString("Quarter", "1");
+    store->commit();
+
+    {
+        DiskFull full(kDiskFullBytes);
+        store->writeString("Time1", kLongText);
+        store->writeString("Time2", "21:00");
+        EXPECT_THROW(store->commit(), AppError);
+        // Still the first value since the last successful commit, not this
+        // attempt's first.
+        store->writeString("Mode", "2");
+        try {
+            store->commit();
+            FAIL() << "commit did not report the failed write";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.message(), "Failed to set data for 'Time1'");
+        }
+    }
+
+    store->commit();
+    const auto values = readBack();
+    EXPECT_EQ(values.at("Quarter"), QString("1"));
+    EXPECT_EQ(values.at("Time1"), kLongText);
+    EXPECT_EQ(values.at("Time2"), QString("21:00"));
+    EXPECT_EQ(values.at("Mode"), QString("2"));
+
+    // After a success, the next failure names its own first value.
+    DiskFull full(kDiskFullBytes);
+    store->writeString("Bell", kLongText);
+    try {
+        store->commit();
+        FAIL() << "commit did not report the failed write";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.message(), "Failed to set data for 'Bell'");
+    }
+}
+
+// QSettings keeps the first error it meets: the format error of a hand-edited
+// line must not pass for a failure of the write that replaces the file.
+TEST_F(SettingsStoreTest, AnUnparsableLineDoesNotFailAGoodWrite) {
+    for (const bool readFirst : {true, false}) {
+        SCOPED_TRACE(readFirst ? "read before writing" : "written without reading");
+        writeConf(kHandEditedFile);
+        auto store = m_backend.openStore();
+        if (readFirst) {
+            EXPECT_EQ(asMap(store->readValues()).at("Mode"), QString("1"));
+        }
+        store->writeString("Mode", "2");
+        EXPECT_NO_THROW(store->commit());
+        EXPECT_EQ(readBack().at("Mode"), QString("2"));
+        EXPECT_FALSE(confBytes().contains("no equals sign"));
+    }
+}
+
+} // namespace
