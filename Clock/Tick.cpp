@@ -7,8 +7,15 @@
 #include "SpinEdit.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
+
+// The user's long time format, less the time zone that some locales add.
+QString longTimeFormat(const QLocale& locale) {
+    static const QRegularExpression zone(QStringLiteral("\\s*\\(?t+\\)?"));
+    return locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed();
+}
 
 QString clockText(const QDateTime& now) {
     const QLocale locale;
@@ -16,7 +23,7 @@ QString clockText(const QDateTime& now) {
     if (now.time().hour() == 0 && now.time().minute() == 0 && now.time().second() == 0) {
         return date;
     }
-    return date + QLatin1Char(' ') + locale.toString(now.time(), QLocale::LongFormat);
+    return date + QLatin1Char(' ') + locale.toString(now.time(), longTimeFormat(locale));
 }
 
 } // namespace

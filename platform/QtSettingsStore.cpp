@@ -2,7 +2,6 @@
 
 #include "AppError.h"
 
-#include <QDataStream>
 #include <QFile>
 #include <QSettings>
 #include <QStringList>
@@ -24,22 +23,13 @@ std::unique_ptr<QSettings> openSettings() {
 }
 
 // Whether `read`, read back from the file, is what QSettings writes for
-// `held`.
+// `held`: numbers, booleans and the like go out as plain text and come back
+// as strings.
 bool readsBackAs(const QVariant& read, const QVariant& held) {
-    if (read == held) {
-        return true;
-    }
-    // Numbers, booleans and the like go out as plain text and come back as
-    // strings.
     if (read.typeId() == QMetaType::QString && held.typeId() != QMetaType::QString) {
         return read.toString() == held.toString();
     }
-    // A hand-edited file may hold @Variant data of a type without operator==.
-    QByteArray readForm;
-    QByteArray heldForm;
-    QDataStream(&readForm, QIODevice::WriteOnly) << read;
-    QDataStream(&heldForm, QIODevice::WriteOnly) << held;
-    return readForm == heldForm;
+    return read == held;
 }
 
 class QtSettingsStore final : public SettingsStore {

@@ -75,10 +75,10 @@ void RadioGroup::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOptionFrame option;
     option.initFrom(this);
-    option.frameShape = QFrame::Box;
+    option.frameShape = QFrame::StyledPanel;
     option.lineWidth = 1;
     option.state |= QStyle::State_Sunken;
-    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, this);
+    style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
 }
 
 Panel::Panel(QWidget* parent, const QString& caption) : QWidget(parent), m_caption(caption) {}
