@@ -1,0 +1,274 @@
+// The main window as built: every named control in its place with its text,
+// hint, default and limits; the menus; the panels of each mode; the players'
+// button bars enabling themselves.
+
+#include "Controls.h"
+#include "Fakes.h"
+#include "SpinEdit.h"
+#include "fmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTimeZone>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "main_window_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* instance = new QApplication(argc, argv);
+    return *instance;
+}
+
+// The window over the scenario runner's stand-ins, on virtual time.
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest()
+        : loop(QDateTime(QDate(2026, 12, 16), QTime(9, 0), QTimeZone::utc()).toMSecsSinceEpoch()),
+          out(&traceText), trace(loop, out), clock(loop), timer(loop), events(loop),
+          sound(loop, trace), settings(trace), autostart(trace), errorBox(trace), tray(trace),
+          application(loop, trace),
+          outside{clock,    timer,  events,  sound, settings, autostart, process,
+                  errorBox, dialog, active, tray,  application} {
+        app();
+        for (const char* name : {"bell.wav", "sbell.wav", "Invite.wav", "sInvite.wav"}) {
+            sound.files.insert(QLatin1String(name), {30000, 22050});
+        }
+        fm = std::make_unique<TfmMain>(outside);
+        fm->FormCreate();
+    }
+
+    template <typename T = QWidget> T* control(const char* name) {
+        T* widget = fm->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    VirtualLoop loop;
+    QString traceText;
+    QTextStream out;
+    Trace trace;
+    FakeClock clock;
+    FakeTimer timer;
+    FakeEventQueue events;
+    FakeSoundSystem sound;
+    FakeSettingsBackend settings;
+    FakeAutostart autostart;
+    FakeProcess process;
+    FakeErrorBox errorBox;
+    FakeFileDialog dialog;
+    FakeActiveApplication active;
+    FakeTray tray;
+    FakeApplication application;
+    Outside outside;
+    std::unique_ptr<TfmMain> fm;
+};
+
+struct Place {
+    const char* name;
+    const char* parent;
+    QRect geometry;
+};
+
+TEST_F(MainWindowTest, ControlsSitAtTheirPlaces) {
+    const std::vector<Place> places = {
+        {"rgBellSelect", "client", {16, 16, 209, 97}},
+        {"pnlRandom", "client", {232, 72, 185, 41}},
+        {"seTimesPerDay", "pnlRandom", {8, 6, 49, 26}},
+        {"lblTimesPerDay", "pnlRandom", {65, 9, 96, 16}},
+        {"pnlBell", "client", {16, 120, 401, 41}},
+        {"edtBellSound", "pnlBell", {9, 9, 231, 24}},
+        {"lblBell", "pnlBell", {249, 10, 62, 16}},
+        {"MediaPlayer1", "pnlBell", {336, 8, 57, 25}},
+        {"pnlQuarter", "client", {16, 168, 401, 41}},
+        {"edtQuarterSound", "pnlQuarter", {8, 10, 233, 24}},
+        {"lblQuarterHour", "pnlQuarter", {248, 9, 56, 16}},
+        {"MediaPlayer2", "pnlQuarter", {336, 8, 57, 25}},
+        {"pnlChimes", "client", {16, 216, 401, 41}},
+        {"btnChimes", "pnlChimes", {295, 8, 97, 25}},
+        {"pTimer", "client", {16, 264, 401, 89}},
+        {"Label1", "pTimer", {156, 7, 109, 16}},
+        {"seSitTimer", "pTimer", {152, 30, 49, 26}},
+        {"cbLoop", "pTimer", {248, 32, 137, 17}},
+        {"lblTime2", "pTimer", {18, 63, 124, 16}},
+        {"seWalkTimer", "pTimer", {152, 59, 49, 26}},
+        {"bTimerStart", "pTimer", {258, 58, 80, 25}},
+        {"lblTimerChime", "client", {241, 4, 68, 24}},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        QWidget* w = control(p.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(p.parent));
+        EXPECT_EQ(w->geometry(), p.geometry);
+    }
+    // Labels that grow with their text keep their designed corner.
+    EXPECT_EQ(control("lblTime")->pos(), QPoint(233, 44));
+    EXPECT_EQ(control("lblSittingTime")->pos(), QPoint(16, 32));
+}
+
+TEST_F(MainWindowTest, TheWindowItself) {
+    EXPECT_EQ(fm->windowTitle(), QStringLiteral("Tessaly Clock"));
+    EXPECT_EQ(control("client")->size(), QSize(432, 359));
+    const Qt::WindowFlags flags = fm->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    fm->show();
+    EXPECT_EQ(fm->minimumSize(), fm->maximumSize()) << "fixed size";
+    EXPECT_TRUE(fm->lblTimerChime->isHidden());
+    EXPECT_EQ(fm->lblTimerChime->text(), QStringLiteral("lblTimer"));
+    EXPECT_EQ(fm->lblTime->text(), QStringLiteral("lblTime")) << "until the first tick";
+}
+
+TEST_F(MainWindowTest, TextsDefaultsAndLimits) {
+    EXPECT_EQ(fm->edtBellSound->text(), QStringLiteral("bell.wav"));
+    EXPECT_EQ(fm->edtQuarterSound->text(), QStringLiteral("sbell.wav"));
+    EXPECT_EQ(fm->lblTime2->text(), QStringLiteral("Walk or Rest Time "));
+    EXPECT_EQ(fm->lblSittingTime->text(), QStringLiteral("Sitting Time"));
+    EXPECT_EQ(fm->Label1->text(), QStringLiteral("Meditation Timer"));
+    EXPECT_EQ(fm->lblTimesPerDay->text(), QStringLiteral("Times Per Day"));
+    EXPECT_EQ(fm->lblBell->text(), QStringLiteral("Main Bell"));
+    EXPECT_EQ(fm->lblQuarterHour->text(), QStringLiteral("Quarters"));
+    EXPECT_EQ(fm->btnChimes->text(), QStringLiteral("Test"));
+    EXPECT_EQ(fm->bTimerStart->text(), QStringLiteral("Start"));
+    EXPECT_EQ(fm->cbLoop->text(), QStringLiteral("Multiple sittings"));
+    EXPECT_FALSE(fm->cbLoop->isChecked());
+    EXPECT_EQ(fm->pnlChimes->caption(), QStringLiteral("Chimes"));
+    const QStringList items = {"Hourly", "15 Minutes", "Westminster Chimes", "Random"};
+    for (int i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(fm->rgBellSelect->button(i)->text(), items[i]);
+    }
+    struct Spin {
+        SpinEdit* edit;
+        const char* text;
+        int min, max, step;
+    };
+    for (const Spin& s : {Spin{fm->seTimesPerDay, "3", 1, 99, 1}, Spin{fm->seSitTimer, "20", 1, 99, 5},
+                          Spin{fm->seWalkTimer, "5", 0, 99, 2}}) {
+        SCOPED_TRACE(s.text);
+        EXPECT_EQ(s.edit->text(), QLatin1String(s.text));
+        EXPECT_EQ(s.edit->minimum(), s.min);
+        EXPECT_EQ(s.edit->maximum(), s.max);
+        EXPECT_EQ(s.edit->step(), s.step);
+    }
+}
+
+// A control without a hint of its own shows its nearest parent's.
+QString shownHint(QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (!w->toolTip().isEmpty()) {
+            return w->toolTip();
+        }
+    }
+    return {};
+}
+
+TEST_F(MainWindowTest, Hints) {
+    const std::vector<std::pair<const char*, const char*>> hints = {
+        {"rgBellSelect", "Select mode you would like clock to use"},
+        {"pnlRandom", "Average number of times clock will ring in 8 hours"},
+        {"seTimesPerDay", "Average number of times clock will ring in 8 hours"},
+        {"lblTimesPerDay", "Average number of times clock will ring in 8 hours"},
+        {"pnlBell", "This sound rings each hour"},
+        {"lblBell", "This sound rings each hour"},
+        {"edtBellSound", "Double Click to select a different sound file"},
+        {"MediaPlayer1", "Click Go to preview sound"},
+        {"pnlQuarter", "This sound rings each 15 minutes"},
+        {"edtQuarterSound", "Double Click to select a different sound file"},
+        {"MediaPlayer2", "Click Go to preview sound"},
+        {"pnlChimes", "This mode rings like a standard chiming clock"},
+        {"btnChimes", "Click to test Winchester mode"},
+        {"pTimer", "This timer will ring bells to start meditation, transition to walking or "
+                   "resting, then resume daily activity"},
+        {"lblSittingTime", "This timer will ring bells to start meditation, transition to walking "
+                           "or resting, then resume daily activity"},
+        {"seSitTimer", "Time between first and second sets of bells"},
+        {"seWalkTimer", "Set this to 0 to eliminate walking period"},
+        {"bTimerStart", "Press to start meditation timer at top of next minute"},
+        {"cbLoop", "Will continue to alternate sitting and walking"},
+        {"lblTime", ""},
+        {"lblTimerChime", ""},
+    };
+    for (const auto& [name, hint] : hints) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(shownHint(control(name)), QString::fromUtf8(hint));
+    }
+    EXPECT_EQ(shownHint(fm->rgBellSelect->button(2)),
+              QStringLiteral("Select mode you would like clock to use"));
+    EXPECT_EQ(fm->rgBellSelect->toolTipDuration(), 10000);
+}
+
+TEST_F(MainWindowTest, Menus) {
+    const QList<QAction*> menus = fm->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("File"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("Help"));
+    const std::vector<std::tuple<QAction*, const char*, const char*>> items = {
+        {fm->Minimize1, "Minimize", "Keeps running in System Tray"},
+        {fm->Exit2, "Exit", "Stops running but will run again after reboot"},
+        {fm->Remove2, "Remove", "Will not run again until program is restarted"},
+        {fm->About1, "About", ""},
+    };
+    for (const auto& [action, caption, hint] : items) {
+        EXPECT_EQ(action->text(), QLatin1String(caption));
+        EXPECT_EQ(action->statusTip(), QLatin1String(hint));
+    }
+    EXPECT_EQ(menus[0]->menu()->actions(), QList<QAction*>({fm->Minimize1, fm->Exit2, fm->Remove2}));
+    EXPECT_EQ(menus[1]->menu()->actions(), QList<QAction*>({fm->About1}));
+}
+
+TEST_F(MainWindowTest, EachModeShowsItsPanels) {
+    fm->show();
+    struct Mode {
+        int index;
+        bool random, bell, quarter, chimes;
+    };
+    for (const Mode& m : {Mode{1, false, true, true, false}, Mode{2, false, false, false, true},
+                          Mode{3, true, true, false, false}, Mode{0, false, true, false, false}}) {
+        SCOPED_TRACE(m.index);
+        fm->rgBellSelect->setItemIndex(m.index);
+        EXPECT_EQ(fm->pnlRandom->isVisible(), m.random);
+        EXPECT_EQ(fm->pnlBell->isVisible(), m.bell);
+        EXPECT_EQ(fm->pnlQuarter->isVisible(), m.quarter);
+        EXPECT_EQ(fm->pnlChimes->isVisible(), m.chimes);
+        EXPECT_TRUE(fm->rgBellSelect->isVisible());
+        EXPECT_TRUE(fm->pTimer->isVisible());
+        EXPECT_TRUE(fm->lblTime->isVisible());
+    }
+}
+
+TEST_F(MainWindowTest, PlayerBarsEnableThemselves) {
+    fm->show();
+    MediaPlayerBar* bar1 = fm->MediaPlayer1Bar;
+    MediaPlayerBar* bar2 = fm->MediaPlayer2Bar;
+    auto state = [](MediaPlayerBar* bar) {
+        return std::make_pair(bar->playButton()->isEnabled(), bar->stopButton()->isEnabled());
+    };
+    fm->rgBellSelect->setItemIndex(2); // nothing open
+    EXPECT_EQ(state(bar1), std::make_pair(false, false));
+    EXPECT_EQ(state(bar2), std::make_pair(false, false));
+    fm->rgBellSelect->setItemIndex(0); // the bell player open
+    EXPECT_EQ(state(bar1), std::make_pair(true, false));
+    EXPECT_EQ(state(bar2), std::make_pair(false, false));
+
+    loop.runHandler([&] { bar1->press(MediaPlayerBar::Button::Play); });
+    EXPECT_EQ(state(bar1), std::make_pair(false, true)) << "a press of Play that played";
+    loop.runUntil(loop.now() + 60000); // the bell ends
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state(bar1), std::make_pair(true, false));
+
+    loop.runHandler([&] { bar1->press(MediaPlayerBar::Button::Play); });
+    loop.runHandler([&] { bar1->press(MediaPlayerBar::Button::Stop); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state(bar1), std::make_pair(true, false)) << "after Stop";
+}
+
+} // namespace
