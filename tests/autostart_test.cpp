@@ -234,6 +234,9 @@ struct FailureCase {
     bool needsPermissions; // root writes through read-only folders
     bool oldEntryExists;
     std::function<std::shared_ptr<void>(AutostartTest& test)> prepare;
+    // QFile buffers up to 16 KB, so a full disk cuts a smaller entry short in
+    // the flush and a larger one in the write itself.
+    int pathLength = 4000;
 };
 
 class AutostartWriteFailure : public AutostartTest,
@@ -250,7 +253,7 @@ TEST_P(AutostartWriteFailure, ThrowsAndLeavesTheOldEntry) {
     }
     const auto inForce = GetParam().prepare(*this);
     try {
-        m_entry->write("/opt/" + QString(4000, u'x') + "/clock");
+        m_entry->write("/opt/" + QString(GetParam().pathLength, u'x') + "/clock");
         FAIL() << "write did not report the failure";
     } catch (const AppError& error) {
         EXPECT_EQ(error.message(), "Failed to set data for 'TessalyClock'");
@@ -260,33 +263,37 @@ TEST_P(AutostartWriteFailure, ThrowsAndLeavesTheOldEntry) {
     }
 }
 
+const auto kDiskFull = [](AutostartTest&) {
+    return std::shared_ptr<void>(std::make_shared<DiskFull>(1024));
+};
+
 INSTANTIATE_TEST_SUITE_P(
     Ways, AutostartWriteFailure,
-    ::testing::Values(
-        FailureCase{"ConfigFolderUnderAFile", false, false,
-                    [](AutostartTest& test) {
-                        QFile file(test.root() + "/file");
-                        file.open(QIODevice::WriteOnly);
-                        test.setConfigHome(test.root() + "/file/config");
-                        return std::shared_ptr<void>();
-                    }},
-        FailureCase{"EntryIsAFolder", false, false,
-                    [](AutostartTest& test) {
-                        QDir().mkpath(test.entryPath());
-                        return std::shared_ptr<void>();
-                    }},
-        FailureCase{
-            "DiskFull", false, true,
-            [](AutostartTest&) { return std::shared_ptr<void>(std::make_shared<DiskFull>(1024)); }},
-        FailureCase{"ReadOnlyFolder", true, true,
-                    [](AutostartTest& test) {
-                        const QString folder = test.autostartFolder();
-                        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-                        return std::shared_ptr<void>(nullptr, [folder](void*) {
-                            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner |
-                                                              QFile::ExeOwner);
-                        });
-                    }}),
+    ::testing::Values(FailureCase{"ConfigFolderUnderAFile", false, false,
+                                  [](AutostartTest& test) {
+                                      QFile file(test.root() + "/file");
+                                      file.open(QIODevice::WriteOnly);
+                                      test.setConfigHome(test.root() + "/file/config");
+                                      return std::shared_ptr<void>();
+                                  }},
+                      FailureCase{"EntryIsAFolder", false, false,
+                                  [](AutostartTest& test) {
+                                      QDir().mkpath(test.entryPath());
+                                      return std::shared_ptr<void>();
+                                  }},
+                      FailureCase{"DiskFull", false, true, kDiskFull},
+                      FailureCase{"DiskFullUnderAHugeEntry", false, true, kDiskFull, 40000},
+                      FailureCase{"ReadOnlyFolder", true, true,
+                                  [](AutostartTest& test) {
+                                      const QString folder = test.autostartFolder();
+                                      QFile::setPermissions(folder,
+                                                            QFile::ReadOwner | QFile::ExeOwner);
+                                      return std::shared_ptr<void>(nullptr, [folder](void*) {
+                                          QFile::setPermissions(folder, QFile::ReadOwner |
+                                                                            QFile::WriteOwner |
+                                                                            QFile::ExeOwner);
+                                      });
+                                  }}),
     [](const ::testing::TestParamInfo<FailureCase>& info) {
         return std::string(info.param.label);
     });
