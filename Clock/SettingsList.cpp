@@ -102,7 +102,8 @@ std::optional<int> parseDecimalInt(const QString& text) {
 int StrToInt(const QString& text) {
     std::optional<int> result;
     const QStringView rest = QStringView(text).mid(skipBlanks(text));
-    if (rest.startsWith(QLatin1Char('$')) || rest.startsWith(QLatin1Char('x'), Qt::CaseInsensitive)) {
+    if (rest.startsWith(QLatin1Char('$')) ||
+        rest.startsWith(QLatin1Char('x'), Qt::CaseInsensitive)) {
         result = parseHex(rest.mid(1));
     } else if (rest.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
         result = parseHex(rest.mid(2));

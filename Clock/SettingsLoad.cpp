@@ -9,9 +9,9 @@
 
 namespace {
 
-const QStringList kSavedKeys = {QStringLiteral("Mode"),        QStringLiteral("Bell"),
-                                QStringLiteral("Quarter"),     QStringLiteral("TimesPerDay"),
-                                QStringLiteral("Time1"),       QStringLiteral("Time2")};
+const QStringList kSavedKeys = {QStringLiteral("Mode"),    QStringLiteral("Bell"),
+                                QStringLiteral("Quarter"), QStringLiteral("TimesPerDay"),
+                                QStringLiteral("Time1"),   QStringLiteral("Time2")};
 
 int modeIndex(const QString& mode) {
     if (mode == QLatin1String("15Minutes")) {

@@ -1,0 +1,200 @@
+#include "AppError.h"
+#include "SettingsList.h"
+#include "WorkingDirectory.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+
+namespace {
+
+SettingsList listOf(const QStringList& lines) {
+    SettingsList list;
+    for (const QString& line : lines) {
+        list.add(line);
+    }
+    return list;
+}
+
+// --- Settings: lookup
+
+TEST(SettingsListTest, LookupTakesTheFirstMatchIgnoringCaseAndEverythingAfterTheFirstEquals) {
+    const SettingsList list = listOf({
+        QStringLiteral("Comment without equals"),
+        QStringLiteral("Modes=Clock"),
+        QStringLiteral("bell=/sounds/a=b.wav"),
+        QStringLiteral("Bell=hidden.wav"),
+        QStringLiteral("TIME1="),
+        QStringLiteral("Time1=20"),
+        QStringLiteral("Mode"),
+        QStringLiteral("=orphan"),
+    });
+    const struct {
+        const char* name;
+        const char* value;
+    } cases[] = {
+        {"Bell", "/sounds/a=b.wav"}, // case ignored; the later line stays hidden
+        {"BELL", "/sounds/a=b.wav"},
+        {"Time1", ""}, // an empty value on the first match hides the later one
+        {"Mode", ""},  // "Modes" is another name; a line without "=" never matches
+        {"Comment without equals", ""},
+        {"Quarter", ""}, // no line at all
+        {"Modes", "Clock"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(list.value(QString::fromUtf8(c.name)), QString::fromUtf8(c.value)) << c.name;
+    }
+}
+
+// --- Settings: store by name and append
+
+TEST(SettingsListTest, StoreReplacesInPlaceAppendsOrDeletesTheFirstMatch) {
+    const QStringList start = {
+        QStringLiteral("Extra=keep"),
+        QStringLiteral("bell=old.wav"),
+        QStringLiteral("Bell=second.wav"),
+        QStringLiteral("Time1=20"),
+    };
+    const struct {
+        const char* name;
+        const char* value;
+        QStringList expected;
+    } cases[] = {
+        // The first match is rewritten in place, under the name as given.
+        {"Bell", "new.wav", {"Extra=keep", "Bell=new.wav", "Bell=second.wav", "Time1=20"}},
+        // A value holding "=" is kept whole.
+        {"BELL", "a=b.wav", {"Extra=keep", "BELL=a=b.wav", "Bell=second.wav", "Time1=20"}},
+        // No match: appended at the end.
+        {"Quarter",
+         "sbell.wav",
+         {"Extra=keep", "bell=old.wav", "Bell=second.wav", "Time1=20", "Quarter=sbell.wav"}},
+        // Empty: only the first match goes, and the hidden line comes to light.
+        {"Bell", "", {"Extra=keep", "Bell=second.wav", "Time1=20"}},
+        // Empty with no match: nothing changes, nothing is appended.
+        {"Time2", "", {"Extra=keep", "bell=old.wav", "Bell=second.wav", "Time1=20"}},
+    };
+    for (const auto& c : cases) {
+        SettingsList list = listOf(start);
+        list.setValue(QString::fromUtf8(c.name), QString::fromUtf8(c.value));
+        EXPECT_EQ(list.lines(), c.expected) << c.name << "=" << c.value;
+    }
+}
+
+TEST(SettingsListTest, AppendDoesNotLookAndAnEarlierLineHidesTheAppendedOne) {
+    SettingsList list;
+    list.setValue(QStringLiteral("Time1"), QStringLiteral("abc"));
+    list.add(QStringLiteral("Time1=20"));
+    list.add(QStringLiteral("Time2=5"));
+    EXPECT_EQ(list.lines(), QStringList({QStringLiteral("Time1=abc"), QStringLiteral("Time1=20"),
+                                         QStringLiteral("Time2=5")}));
+    EXPECT_EQ(list.value(QStringLiteral("Time1")), QStringLiteral("abc"));
+    EXPECT_EQ(list.value(QStringLiteral("Time2")), QStringLiteral("5"));
+
+    // Deleting the first line uncovers the appended one.
+    list.setValue(QStringLiteral("time1"), QString());
+    EXPECT_EQ(list.value(QStringLiteral("Time1")), QStringLiteral("20"));
+}
+
+// --- StrToInt
+
+TEST(StrToIntTest, AcceptedForms) {
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"0", 0},
+        {"20", 20},
+        {"   20", 20},
+        {"+5", 5},
+        {"-5", -5},
+        {"  -5", -5},
+        {"-0", 0},
+        {"007", 7},
+        {"000000000000000000042", 42},
+        {"2147483647", std::numeric_limits<int>::max()},
+        {"-2147483648", std::numeric_limits<int>::min()},
+        {"$1F", 31},
+        {"$1f", 31},
+        {"x1F", 31},
+        {"X1F", 31},
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"  $10", 16},
+        {"$7FFFFFFF", std::numeric_limits<int>::max()},
+        {"$80000000", std::numeric_limits<int>::min()},
+        {"$FFFFFFFF", -1},
+        {"0x0000000A", 10},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        std::optional<int> got;
+        try {
+            got = StrToInt(text);
+        } catch (const AppError& error) {
+            ADD_FAILURE() << c.text << ": " << error.what();
+            continue;
+        }
+        EXPECT_EQ(got, c.value) << c.text;
+    }
+}
+
+TEST(StrToIntTest, RejectedFormsRaiseTheConversionErrorWithTheWholeText) {
+    const char* const cases[] = {
+        "",    // empty
+        "   ", // blanks only
+        "+",   // a sign alone
+        "-",
+        "- 5", // a blank after the sign
+        "\t5", // only blanks are skipped
+        "+-5",
+        "20 ", // anything after the digits
+        "20x",
+        "1.5",
+        "abc",
+        "2147483648", // just beyond 32 bits
+        "-2147483649",
+        "4294967296",
+        "99999999999999999999",
+        "$", // a hex prefix without digits
+        "x",
+        "0x",
+        "$123456789", // nine hex digits
+        "$000000001", // nine, though small
+        "$1G",
+        "-$10", // no sign before a hex prefix
+        "+0x10",
+        "$ 1",
+        "0x1F ",
+    };
+    for (const char* c : cases) {
+        const QString text = QString::fromUtf8(c);
+        try {
+            const int value = StrToInt(text);
+            ADD_FAILURE() << "'" << c << "' gave " << value;
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("'%1' is not a valid integer value").arg(text))
+                << c;
+        }
+    }
+}
+
+// --- the program's folder
+
+TEST(ProgramFolderTest, FolderOfTheExecutableRootKeepsItsSeparator) {
+    const struct {
+        const char* path;
+        const char* folder;
+    } cases[] = {
+        {"/opt/tessaly/tessaly-clock", "/opt/tessaly"},
+        {"/tessaly-clock", "/"},
+        {"/home/ann/My Apps/tessaly clock", "/home/ann/My Apps"},
+        {"D:\\Apps\\Bells\\bells.exe", "D:\\Apps\\Bells"},
+        {"D:\\bells.exe", "D:\\"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(programFolder(QString::fromUtf8(c.path)), QString::fromUtf8(c.folder)) << c.path;
+    }
+}
+
+} // namespace
