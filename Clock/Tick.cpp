@@ -3,32 +3,14 @@
 
 #include "fmMain.h"
 
+#include "ClockText.h"
 #include "Controls.h"
+#include "RandomDraw.h"
 #include "SpinEdit.h"
 
-#include <QLocale>
-#include <QRegularExpression>
-
-namespace {
-
-// The user's long time format, less the time zone that some locales add.
-QString longTimeFormat(const QLocale& locale) {
-    static const QRegularExpression zone(QStringLiteral("\\s*\\(?t+\\)?"));
-    return locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed();
-}
-
-QString clockText(const QDateTime& now) {
-    const QLocale locale;
-    const QString date = locale.toString(now.date(), QLocale::ShortFormat);
-    if (now.time().hour() == 0 && now.time().minute() == 0 && now.time().second() == 0) {
-        return date;
-    }
-    return date + QLatin1Char(' ') + locale.toString(now.time(), longTimeFormat(locale));
-}
-
-} // namespace
-
 void TfmMain::timSecsTimer() {
+    // One main window a process: the label's formats are kept between ticks.
+    static ClockText clockText;
     lblTime->setCaption(clockText(m_outside.clock.now()));
     lblTimerChime->setCaption(QString::number(m_state.TimerState));
 
@@ -40,6 +22,8 @@ void TfmMain::timSecsTimer() {
 
     StrikeStep();
 
+    // The minute's work has no guard of its own: a second 0 that no tick
+    // sees rings nothing, and nothing is made up later.
     if (m_state.CurSec != 0) {
         return;
     }
@@ -73,22 +57,21 @@ void TfmMain::timSecsTimer() {
     }
 }
 
+// The ring comes before the draw: a ring that fails leaves both counters
+// equal, and the next minute tries it again.
 void TfmMain::RandomStep() {
-    if (m_state.RandomElapsed == m_state.RandomTarget) {
-        if (m_state.RandomElapsed != 0) {
-            m_state.ReleasePending = RingBell(BellKind::Main, Prelude::With, BellLength::Full);
+    ClockState& s = m_state;
+    if (s.RandomElapsed == s.RandomTarget) {
+        if (s.RandomElapsed != 0) {
+            s.ReleasePending = RingBell(BellKind::Main, Prelude::With, BellLength::Full);
         }
-        // While the user is still typing the count can be below 1: take it
-        // as the control will clamp it, never divide by zero.
-        const int count = std::max(seTimesPerDay->value(), seTimesPerDay->minimum());
-        m_state.RandomTarget = static_cast<qint32>(RandomDraw(static_cast<quint32>(960 / count)));
-        m_state.RandomElapsed = 0;
+        s.RandomTarget = static_cast<qint32>(RandomDraw(randomRange(seTimesPerDay->value())));
+        s.RandomElapsed = 0;
     } else {
-        ++m_state.RandomElapsed;
+        ++s.RandomElapsed;
     }
 }
 
 quint32 TfmMain::RandomDraw(quint32 range) {
-    m_state.RandomSeed = m_state.RandomSeed * 134775813u + 1u;
-    return static_cast<quint32>((quint64(range) * quint64(m_state.RandomSeed)) >> 32);
+    return randomDraw(m_state.RandomSeed, range);
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 
 namespace {
 // Far enough past the second that a timer firing a little early still
@@ -24,23 +25,27 @@ AlignedSecondTimer::AlignedSecondTimer(const WallClock& clock, QObject* parent)
 
 void AlignedSecondTimer::start(std::function<void()> onTick) {
     m_onTick = std::move(onTick);
-    arm();
+    arm(m_clock.now());
 }
 
 void AlignedSecondTimer::fire() {
-    const qint64 second = m_clock.now().toMSecsSinceEpoch() / 1000;
+    const QDateTime now = m_clock.now();
+    // Armed before the tick runs: a tick that waits in a modal loop (the
+    // error box) must not stop the ticks, and a tick that holds the thread
+    // finds the next one overdue when it returns, which then runs at once.
+    arm(now);
+    const qint64 second = now.toMSecsSinceEpoch() / 1000;
     // A timer that fired early would see the same second twice.
-    if (second != m_lastSecond) {
-        m_lastSecond = second;
-        if (m_onTick) {
-            m_onTick();
-        }
+    if (second == m_lastSecond) {
+        return;
     }
-    arm();
+    m_lastSecond = second;
+    if (m_onTick) {
+        m_onTick();
+    }
 }
 
-void AlignedSecondTimer::arm() {
-    const QDateTime now = m_clock.now();
+void AlignedSecondTimer::arm(const QDateTime& now) {
     m_timer.start(static_cast<int>(std::max<qint64>(0, now.msecsTo(nextTickTime(now)))));
 }
 

@@ -16,7 +16,9 @@ QDateTime nextTickTime(const QDateTime& now);
 
 // A tick for every wall-clock second. A plain 1000 ms interval drifts and
 // can fire twice within one second or skip one; this timer is re-armed at
-// every tick for just after the next whole second.
+// every tick for just after the next whole second. A tick that holds the
+// thread past the next second (a chime played to its end) is followed by
+// one tick as soon as it returns; the seconds it held are not made up.
 class AlignedSecondTimer : public QObject, public SecondTimer {
     Q_OBJECT
 public:
@@ -25,7 +27,7 @@ public:
 
 private:
     void fire();
-    void arm();
+    void arm(const QDateTime& now);
 
     const WallClock& m_clock;
     QTimer m_timer;
