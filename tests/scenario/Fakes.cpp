@@ -27,7 +27,8 @@ void Trace::line(const QString& kind, QStringList args) {
 // Virtual local time is kept as if it were UTC, so the machine's own zone
 // never shows through.
 QDateTime FakeClock::now() const {
-    return QDateTime::fromMSecsSinceEpoch(m_loop.now(), QTimeZone::utc());
+    static const QTimeZone utc = QTimeZone::utc();
+    return QDateTime::fromMSecsSinceEpoch(m_loop.now(), utc);
 }
 
 void FakeEventQueue::post(std::function<void()> handler) {
