@@ -8,37 +8,106 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
+
+// The icon lives in a static library, whose resources are not registered by
+// themselves.
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace {
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top,
-              int width, int height, bool bold, bool wrap) {
+constexpr int kClientWidth = 371;
+constexpr int kClientHeight = 468;
+constexpr int kTextPixels = 11;
+// How far the box may condense its text to fit the designed boxes.
+constexpr int kNarrowestStretch = 70;
+
+struct Box {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+QFont textFont(bool bold) {
+    QFont font;
+    font.setPixelSize(kTextPixels);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, Box box, bool bold, bool wrap,
+              bool black) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
-    l->setGeometry(left, top, width, height);
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPixelSize(11);
-    font.setBold(bold);
-    l->setFont(font);
+    l->setGeometry(box.left, box.top, box.width, box.height);
+    l->setFont(textFont(bold));
     l->setWordWrap(wrap);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (wrap) {
-        // Word-wrapped labels keep their width and grow downwards.
-        l->resize(width, std::max(height, l->heightForWidth(width)));
+    if (black) {
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(palette);
     }
     return l;
+}
+
+bool fits(const QLabel* l, const QSize& designed) {
+    return l->heightForWidth(designed.width()) <= designed.height();
+}
+
+// The design's "MS Sans Serif" is narrower than the sans fonts of most
+// desktops: at the same pixel height their words overflow the boxes the
+// design gives the texts, and each text would run into the one below. So the
+// box keeps the height and condenses the platform's font just enough for
+// every wrapped text to fit its box.
+void condenseToFit(const QList<QLabel*>& labels, const QList<QLabel*>& wrapped) {
+    QList<QSize> designed;
+    for (const QLabel* l : wrapped) {
+        designed.append(l->size());
+    }
+    for (int stretch = QFont::Unstretched; stretch >= kNarrowestStretch; stretch -= 5) {
+        for (QLabel* l : labels) {
+            QFont font = l->font();
+            font.setStretch(stretch);
+            l->setFont(font);
+        }
+        bool all = true;
+        for (qsizetype i = 0; i < wrapped.size() && all; ++i) {
+            all = fits(wrapped[i], designed[i]);
+        }
+        if (all) {
+            break;
+        }
+    }
+    // A wrapped label keeps its width and grows downwards as its text needs.
+    for (qsizetype i = 0; i < wrapped.size(); ++i) {
+        QLabel* l = wrapped[i];
+        l->resize(designed[i].width(),
+                  std::max(designed[i].height(), l->heightForWidth(designed[i].width())));
+    }
 }
 
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+    initResources();
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
+    // Fixed size, the close button only. It stays on top like the main
+    // window, so Help > About brings it in front of the main window too.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(371, 468);
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(kClientWidth, kClientHeight);
     move(42, 195);
     setModal(false);
+    QFont windowFont;
+    windowFont.setPixelSize(13);
+    setFont(windowFont);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
 
     auto* panel = new Panel(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -47,53 +116,62 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     ProgramIcon = new QLabel(panel);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(8, 8, 41, 33);
+    ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icon.svg")).pixmap(32, 32));
 
-    ProductName = label(panel, "ProductName", QStringLiteral("Tessaly Clock"), 88, 16, 200, 13, true,
-                        false);
-    Version = label(panel, "Version", QString(), 88, 40, 200, 13, true, false);
-    label(panel, "Label5", QStringLiteral("A bell clock for mindful days."), 8, 64, 174, 26, true,
-          true);
-    label(panel, "Label6",
-          QStringLiteral("It rings on the hour, on the quarters or at random moments, "
-                         "and times your sitting and walking."),
-          8, 104, 317, 39, true, true);
+    ProductName = label(panel, "ProductName", QStringLiteral("Tessaly Clock"), {88, 16, 78, 13},
+                        true, false, true);
+    Version = label(panel, "Version", QString(), {88, 40, 47, 13}, true, false, true);
+    QLabel* purpose = label(panel, "Label5", QStringLiteral("A bell clock for mindful days."),
+                            {8, 64, 174, 26}, true, true, true);
+    QLabel* modes = label(panel, "Label6",
+                          QStringLiteral("It rings on the hour, on the quarters or at random "
+                                         "moments, and times your sitting and walking."),
+                          {8, 104, 317, 39}, true, true, true);
     Label1 = label(panel, "Label1",
                    QStringLiteral("The default bell sound is a meditation bell, with a small "
                                   "awakening tap at the start.  When it rings, focus on the sound "
                                   "of the bell until you can no longer hear it.  Take that moment "
                                   "to step out of the rush of daily life...breathe, smile."),
-                   8, 168, 327, 52, false, true);
+                   {8, 168, 327, 52}, false, true, true);
     Label3 = label(panel, "Label3",
                    QStringLiteral("The meditation timer starts with three sounds of the bell.  "
                                   "After the sitting time, it rings once more for stretching, then "
                                   "after a minute two small chimes indicate to stand and start "
                                   "walking.  Finally, two small chimes indicate the end of the "
                                   "meditation."),
-                   6, 224, 310, 52, false, true);
+                   {6, 224, 310, 52}, false, true, false);
     Label4 = label(panel, "Label4",
                    QStringLiteral("There is a pause until the top of the minute before the first "
                                   "bell chimes. Selecting the 'Multiple Sittings' checkbox will "
                                   "cause the meditation timer to loop until you hit the Stop "
                                   "button."),
-                   6, 280, 293, 39, false, true);
+                   {6, 280, 293, 39}, false, true, false);
     Label2 = label(panel, "Label2",
                    QStringLiteral("You may want to adjust the volume of your computer to keep the "
                                   "bells from startling you or visitors.  Right-clicking on the "
                                   "icon in the system tray will allow you to either exit the "
                                   "program one time, or to remove it until it is run again."),
-                   7, 324, 331, 52, false, true);
+                   {7, 324, 331, 52}, false, true, true);
+    condenseToFit({ProductName, Version, purpose, modes, Label1, Label3, Label4, Label2},
+                  {purpose, modes, Label1, Label3, Label4, Label2});
+    ProductName->adjustSize();
 
+    // Qt's own glyph for "OK" is an arrow; the check mark is the one it
+    // draws for "Apply".
     OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
                                QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(143, 425, 77, 27);
-    QFont bold(QStringLiteral("Sans Serif"));
-    bold.setPixelSize(11);
-    bold.setBold(true);
-    OKButton->setFont(bold);
+    QFont buttonFont = textFont(true);
+    buttonFont.setStretch(ProductName->font().stretch());
+    OKButton->setFont(buttonFont);
+    QPalette buttonPalette = OKButton->palette();
+    buttonPalette.setColor(QPalette::ButtonText, Qt::black);
+    OKButton->setPalette(buttonPalette);
+    // Enter presses it wherever the focus is; it also takes the focus when
+    // the box is shown.
     OKButton->setDefault(true);
-    OKButton->setAutoDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
     setFocusProxy(OKButton);
 
@@ -102,6 +180,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
 void TAboutBox::FormCreate() {
     Version->setText(QStringLiteral("Version = ") + GetFileVersionText());
+    Version->adjustSize();
 }
 
 void TAboutBox::OKButtonClick() {

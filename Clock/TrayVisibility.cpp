@@ -12,8 +12,12 @@ void TfmMain::TrayMessage(TrayEvent event) {
     }
 }
 
+// Showing a hidden window runs FormShow, which applies the mode again; a
+// visible one, also one the window manager has iconified, only comes to the
+// front.
 void TfmMain::Open1Click() {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
+    setWindowState(windowState() &
+                   ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     show();
     raise();
     activateWindow();
@@ -34,8 +38,8 @@ void TfmMain::Minimize1Click() {
     FormClose();
 }
 
-// The windows carry no taskbar button of their own (set with the window
-// flags), so there is no application window to hide here.
+// Neither window ever gets a taskbar button (the entry keeps them off the
+// taskbar), so there is no application window to hide here.
 void TfmMain::FormResize() {}
 
 void TfmMain::Exit1Click() {

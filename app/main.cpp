@@ -14,6 +14,8 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    // The icon, for the tray and the windows, lives in a static library.
+    Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
 
     SingleInstance instance;
@@ -22,7 +24,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    QApplication::setApplicationDisplayName(QStringLiteral("Tessaly Clock"));
+    // The application title, "Tessaly Clock", is the tray tip and the error
+    // box's caption. It is not made Qt's display name: Qt would append that to
+    // the caption of every other window ("About").
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
     // Closing the window only hides it; Exit and Remove end the program.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -43,6 +47,8 @@ int main(int argc, char* argv[]) {
                     errorBox, fileDialog, activeApp, tray,  application};
 
     TfmMain fmMain(outside);
+    // The program lives in the tray: neither window keeps a taskbar button.
+    keepOffTaskbar(&fmMain);
     QObject::connect(&instance, &SingleInstance::activationRequested, &fmMain,
                      [&fmMain] { fmMain.guarded([&fmMain] { fmMain.AppMessage(); }); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &fmMain,
@@ -50,6 +56,7 @@ int main(int argc, char* argv[]) {
     fmMain.FormCreate();
 
     TAboutBox aboutBox;
+    keepOffTaskbar(&aboutBox);
     fmMain.setAboutBox(&aboutBox);
 
     timer.start([&fmMain] { fmMain.guarded([&fmMain] { fmMain.timSecsTimer(); }); });

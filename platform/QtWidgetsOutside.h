@@ -8,6 +8,10 @@ class QMenu;
 class QSystemTrayIcon;
 class QWidget;
 
+// Keeps a top-level window off the taskbar and the pager; it keeps its title
+// bar, its close button and its stacking flags. Call before the first show.
+void keepOffTaskbar(QWidget* window);
+
 class QtErrorBox : public ErrorBox {
 public:
     void show(const QString& message) override;

@@ -13,7 +13,9 @@ struct VersionRecord {
     quint32 fileVersionLS;
 };
 
-// Kept in the file even though nothing in the program refers to it.
+// Nothing in the program refers to the record; `used` makes the compiler
+// emit it all the same, so it reaches the executable file, where
+// GetFileVersionText finds it. The tests check the built program for it.
 [[gnu::used]] const VersionRecord kVersionRecord = {
     {'T', 'E', 'S', 'S', 'A', 'L', 'Y', '-', 'V', 'E', 'R', 'S', 'I', 'O', 'N', '\1'},
     (quint32(TESSALY_VERSION_MAJOR) << 16) | quint32(TESSALY_VERSION_MINOR),
@@ -58,7 +60,5 @@ QString fileVersionText(const QString& path) {
 }
 
 QString GetFileVersionText() {
-    // Keep the record referenced so the linker cannot drop it.
-    (void)kVersionRecord.fileVersionMS;
     return fileVersionText(QCoreApplication::applicationFilePath());
 }
