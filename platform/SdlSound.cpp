@@ -340,6 +340,9 @@ void SdlSoundDevice::finish() {
 
 SdlSoundSystem::SdlSoundSystem() {
     SDL_SetMainReady();
+    // SDL would otherwise take SIGTERM and SIGINT for itself, and the clock
+    // would ignore a logout's or the user's request to end.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         qWarning("No sound output: %s", SDL_GetError());
     }
