@@ -6,24 +6,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { m_app = std::make_unique<QApplication>(m_argc, m_argv); }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    int m_argc = 1;
-    char m_name[15] = "about_box_test";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
-};
-
-[[maybe_unused]] auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+[[maybe_unused]] auto* const qtEnvironment = addQtTestEnvironment<QApplication>();
 
 // Collects what Qt's SVG code reports: any report means the icon did not
 // render as drawn.

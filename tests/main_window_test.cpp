@@ -6,6 +6,7 @@
 #include "Fakes.h"
 #include "SpinEdit.h"
 #include "fmMain.h"
+#include "support/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,13 +19,7 @@
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "main_window_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* instance = new QApplication(argc, argv);
-    return *instance;
-}
+[[maybe_unused]] auto* const qtEnvironment = addQtTestEnvironment<QApplication>();
 
 // The window over the scenario runner's stand-ins, on virtual time.
 class MainWindowTest : public ::testing::Test {
@@ -36,7 +31,6 @@ protected:
           application(loop, trace),
           outside{clock,    timer,  events,  sound, settings, autostart, process,
                   errorBox, dialog, active, tray,  application} {
-        app();
         for (const char* name : {"bell.wav", "sbell.wav", "Invite.wav", "sInvite.wav"}) {
             sound.files.insert(QLatin1String(name), {30000, 22050});
         }

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -29,28 +31,6 @@ std::map<QString, std::optional<QString>> asMap(const QList<StoredValue>& values
     return map;
 }
 
-// A file size limit makes every write past it fail as on a full disk, which
-// also works for root, whom permissions don't stop.
-class DiskFull {
-public:
-    explicit DiskFull(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~DiskFull() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-    DiskFull(const DiskFull&) = delete;
-    DiskFull& operator=(const DiskFull&) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
-};
 
 // Longer than the limit DiskFull is used with, so writing it must fail.
 const QString kLongText = QString(4000, u'x');

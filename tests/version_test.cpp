@@ -4,24 +4,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstring>
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { m_app = std::make_unique<QCoreApplication>(m_argc, m_argv); }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    int m_argc = 1;
-    char m_name[13] = "version_test";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QCoreApplication> m_app;
-};
-
-[[maybe_unused]] auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+[[maybe_unused]] auto* const qtEnvironment = addQtTestEnvironment<QCoreApplication>();
 
 FileVersion version(quint16 major, quint16 minor, quint16 patch, quint16 build) {
     return {quint32(major) << 16 | minor, quint32(patch) << 16 | build};
