@@ -9,10 +9,12 @@ RUN_PACKAGES  := cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 \
                  libsdl2-dev libsndfile1-dev
 TEST_PACKAGES := googletest libgtest-dev xvfb xauth x11-utils xdotool wmctrl \
                  openbox trayer pulseaudio pulseaudio-utils sox faketime procps python3
+# The benchmarks' command lines use /usr/bin/time.
+BENCH_PACKAGES := time
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps test-deps format clean
+.PHONY: run test build deps test-deps bench format clean
 
 run: build
 	cd $(BUILD_DIR) && ./tessaly-clock
@@ -29,6 +31,15 @@ deps:
 
 test-deps:
 	@tools/install-packages.sh $(RUN_PACKAGES) $(TEST_PACKAGES)
+
+# The benchmarks (bench/): each figure beside its reference in the same run,
+# in a Release build, as one table that bench/results/ keeps. They run the
+# clock in the desktop tests' session, so they need the test packages too.
+bench:
+	@tools/install-packages.sh $(RUN_PACKAGES) $(TEST_PACKAGES) $(BENCH_PACKAGES)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DTESSALY_WERROR=ON
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tessaly-clock tessaly-scenario bench-reference
+	/usr/bin/python3 bench/run_bench.py --build $(BUILD_DIR)
 
 format:
 	cmake --build $(BUILD_DIR) --target format
