@@ -16,6 +16,8 @@ public:
     virtual ~WallClock() = default;
     // Local date and time.
     virtual QDateTime now() const = 0;
+    // The same instant, without the cost of a local time conversion.
+    virtual qint64 msecsSinceEpoch() const { return now().toMSecsSinceEpoch(); }
 };
 
 // The one-second timer. Ticks arrive on the GUI thread.

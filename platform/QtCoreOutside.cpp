@@ -10,10 +10,15 @@ namespace {
 constexpr int kTickOffsetMs = 3;
 } // namespace
 
+// Local seconds begin with the seconds since the epoch, so the timer needs
+// no local time conversion, which would cost more than the tick itself.
+qint64 nextTickMsecs(qint64 msecsSinceEpoch) {
+    return (msecsSinceEpoch / 1000 + 1) * 1000 + kTickOffsetMs;
+}
+
 QDateTime nextTickTime(const QDateTime& now) {
     const qint64 ms = now.toMSecsSinceEpoch();
-    const qint64 nextSecond = (ms / 1000 + 1) * 1000;
-    return now.addMSecs(nextSecond + kTickOffsetMs - ms);
+    return now.addMSecs(nextTickMsecs(ms) - ms);
 }
 
 AlignedSecondTimer::AlignedSecondTimer(const WallClock& clock, QObject* parent)
@@ -25,16 +30,16 @@ AlignedSecondTimer::AlignedSecondTimer(const WallClock& clock, QObject* parent)
 
 void AlignedSecondTimer::start(std::function<void()> onTick) {
     m_onTick = std::move(onTick);
-    arm(m_clock.now());
+    arm(m_clock.msecsSinceEpoch());
 }
 
 void AlignedSecondTimer::fire() {
-    const QDateTime now = m_clock.now();
+    const qint64 now = m_clock.msecsSinceEpoch();
     // Armed before the tick runs: a tick that waits in a modal loop (the
     // error box) must not stop the ticks, and a tick that holds the thread
     // finds the next one overdue when it returns, which then runs at once.
     arm(now);
-    const qint64 second = now.toMSecsSinceEpoch() / 1000;
+    const qint64 second = now / 1000;
     // A timer that fired early would see the same second twice.
     if (second == m_lastSecond) {
         return;
@@ -45,8 +50,8 @@ void AlignedSecondTimer::fire() {
     }
 }
 
-void AlignedSecondTimer::arm(const QDateTime& now) {
-    m_timer.start(static_cast<int>(std::max<qint64>(0, now.msecsTo(nextTickTime(now)))));
+void AlignedSecondTimer::arm(qint64 now) {
+    m_timer.start(static_cast<int>(std::max<qint64>(0, nextTickMsecs(now) - now)));
 }
 
 void QtEventQueue::post(std::function<void()> handler) {

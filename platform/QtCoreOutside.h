@@ -8,11 +8,13 @@
 class QtWallClock : public WallClock {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    qint64 msecsSinceEpoch() const override { return QDateTime::currentMSecsSinceEpoch(); }
 };
 
 // When the tick after `now` is due: just past the next whole second, so the
 // tick decodes the second it belongs to.
 QDateTime nextTickTime(const QDateTime& now);
+qint64 nextTickMsecs(qint64 msecsSinceEpoch);
 
 // A tick for every wall-clock second. A plain 1000 ms interval drifts and
 // can fire twice within one second or skip one; this timer is re-armed at
@@ -27,7 +29,7 @@ public:
 
 private:
     void fire();
-    void arm(const QDateTime& now);
+    void arm(qint64 now);
 
     const WallClock& m_clock;
     QTimer m_timer;

@@ -79,7 +79,7 @@ private:
         QElapsedTimer clock; // for a play without output: where it would be
 
         SdlSoundDevice* device = nullptr;
-        const float* samples = nullptr;
+        const qint16* samples = nullptr;
         int channels = 0;
 
         std::mutex mutex;
@@ -100,7 +100,8 @@ private:
     void finish();
 
     QString m_name;
-    std::vector<float> m_samples;
+    // 16-bit, as the files are: half the memory of floats for a long bell.
+    std::vector<qint16> m_samples;
     int m_rate = 1;
     int m_channels = 1;
     qint64 m_frames = 0;
@@ -139,12 +140,12 @@ std::optional<QString> SdlSoundDevice::open(const QString& fileName) {
     }
     // Read in blocks: the header's frame count is not to be trusted for
     // every file libsndfile accepts.
-    std::vector<float> samples;
+    std::vector<qint16> samples;
     constexpr sf_count_t kBlockFrames = 65536;
     for (;;) {
         const auto used = samples.size();
         samples.resize(used + static_cast<size_t>(kBlockFrames * info.channels));
-        const sf_count_t got = sf_readf_float(file, samples.data() + used, kBlockFrames);
+        const sf_count_t got = sf_readf_short(file, samples.data() + used, kBlockFrames);
         samples.resize(used + static_cast<size_t>(std::max<sf_count_t>(got, 0) * info.channels));
         if (got < kBlockFrames) {
             break;
@@ -234,7 +235,7 @@ bool SdlSoundDevice::startOutput(Play& play) {
     }
     SDL_AudioSpec wanted{};
     wanted.freq = m_rate;
-    wanted.format = AUDIO_F32SYS;
+    wanted.format = AUDIO_S16SYS;
     wanted.channels = static_cast<Uint8>(m_channels);
     wanted.samples = bufferFrames(m_rate);
     wanted.callback = &SdlSoundDevice::feed;
@@ -255,7 +256,7 @@ bool SdlSoundDevice::startOutput(Play& play) {
 // SDL's audio thread.
 void SDLCALL SdlSoundDevice::feed(void* userdata, Uint8* stream, int length) {
     Play& play = *static_cast<Play*>(userdata);
-    const qint64 frameBytes = play.channels * static_cast<qint64>(sizeof(float));
+    const qint64 frameBytes = play.channels * static_cast<qint64>(sizeof(qint16));
     bool justDone = false;
     {
         std::lock_guard lock(play.mutex);

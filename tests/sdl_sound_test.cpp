@@ -264,7 +264,7 @@ protected:
 
     // The frames one play sent out, up to the silence that follows it.
     // A play with nothing to play opens no output and leaves no file.
-    std::vector<float> play(SoundDevice& sound, std::optional<EndPosition> to) {
+    std::vector<qint16> play(SoundDevice& sound, std::optional<EndPosition> to) {
         QFile::remove(m_capture);
         Ends ends;
         sound.play(to, false, ends.handler());
@@ -273,20 +273,20 @@ protected:
         return captured();
     }
 
-    std::vector<float> captured() const {
+    std::vector<qint16> captured() const {
         QFile file(m_capture);
         if (!file.open(QIODevice::ReadOnly)) {
             return {};
         }
         const QByteArray bytes = file.readAll();
-        std::vector<float> samples(static_cast<size_t>(bytes.size()) / sizeof(float));
+        std::vector<qint16> samples(static_cast<size_t>(bytes.size()) / sizeof(qint16));
         if (!samples.empty()) {
-            std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(float));
+            std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(qint16));
         }
         // SDL opens its device paused and may write a buffer of silence
         // before the play starts; the ramp itself holds no silence.
         const auto start =
-            std::find_if(samples.begin(), samples.end(), [](float v) { return v != 0; });
+            std::find_if(samples.begin(), samples.end(), [](qint16 v) { return v != 0; });
         samples.erase(samples.begin(), start);
         return samples;
     }
@@ -298,17 +298,17 @@ protected:
 
 // Expects `samples` to hold exactly the ramp's frames [first, first + count)
 // followed by nothing but silence.
-void expectRamp(const std::vector<float>& samples, qint64 first, qint64 count) {
+void expectRamp(const std::vector<qint16>& samples, qint64 first, qint64 count) {
     ASSERT_GE(qint64(samples.size()), count * kChannels) << "output too short";
     for (qint64 i = 0; i < count; ++i) {
         for (int c = 0; c < kChannels; ++c) {
-            const float expected = rampSample(first + i, c) / 32768.0f;
+            const qint16 expected = rampSample(first + i, c);
             ASSERT_EQ(samples[size_t(i * kChannels + c)], expected)
                 << "frame " << i << " channel " << c;
         }
     }
     for (size_t i = size_t(count * kChannels); i < samples.size(); ++i) {
-        ASSERT_EQ(samples[i], 0.0f) << "sound after the end, at sample " << i;
+        ASSERT_EQ(samples[i], 0) << "sound after the end, at sample " << i;
     }
 }
 
@@ -357,12 +357,12 @@ TEST_F(OutputTest, StopKeepsThePositionSeekToStartResetsIt) {
     ASSERT_TRUE(processEventsUntil([&] { return soundReachedOutput(); }, 2000));
     sound.stop();
     ASSERT_EQ(ends.count(), 1);
-    const std::vector<float> first = captured();
+    const std::vector<qint16> first = captured();
 
     // The next play starts with the frame after the last one sent out.
-    const std::vector<float> rest = play(sound, std::nullopt);
+    const std::vector<qint16> rest = play(sound, std::nullopt);
     ASSERT_FALSE(rest.empty());
-    const auto next = qint64(rest[0] * 32768.0f) - 1;
+    const auto next = qint64(rest[0]) - 1;
     EXPECT_GT(next, 0);
     EXPECT_LT(next, all);
     expectRamp(rest, next, all - next);

@@ -1,5 +1,6 @@
 #include "VirtualLoop.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -70,6 +71,9 @@ void VirtualLoop::afterHandler() {
         runTick();
         drainNotifications();
     }
+    // Qt's own queued work (the players' buttons enabling themselves) takes
+    // no virtual time; left alone it would pile up over a long run.
+    QCoreApplication::sendPostedEvents();
 }
 
 void VirtualLoop::runTick() {
