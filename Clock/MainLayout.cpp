@@ -53,6 +53,7 @@ void TfmMain::buildLayout() {
     // The clock text is wider than its designed box; it grows to the right.
     lblTime->setMinimumWidth(62);
     lblTime->resize(kClientWidth - 233 - 8, 24);
+    lblTime->setFitToWidth(true);
     lblTimerChime =
         place(new Label(QStringLiteral("lblTimer"), client), "lblTimerChime", 241, 4, 68, 24);
     lblTimerChime->setFont(clockFont);

@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionFrame>
@@ -12,8 +13,29 @@ void Label::setCaption(const QString& caption) {
     if (caption == text()) {
         return;
     }
+    if (m_fit) {
+        fit(caption);
+    }
     setText(caption);
     emit captionChanged(caption);
+}
+
+void Label::fit(const QString& caption) {
+    // Captions of one length take about one width: measure only when the
+    // length changes, not at every caption of a clock.
+    if (caption.size() == m_fittedLength) {
+        return;
+    }
+    m_fittedLength = caption.size();
+    constexpr int kNarrowestStretch = 60;
+    QFont narrowed = font();
+    for (int stretch = QFont::Unstretched; stretch >= kNarrowestStretch; stretch -= 5) {
+        narrowed.setStretch(stretch);
+        if (QFontMetrics(narrowed).horizontalAdvance(caption) <= width()) {
+            break;
+        }
+    }
+    setFont(narrowed);
 }
 
 Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}

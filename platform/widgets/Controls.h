@@ -15,9 +15,17 @@ class Label : public QLabel {
 public:
     explicit Label(const QString& caption, QWidget* parent = nullptr);
     void setCaption(const QString& caption);
+    // Narrows the font, never its height, until each caption fits the width.
+    void setFitToWidth(bool fit) { m_fit = fit; }
 
 signals:
     void captionChanged(const QString& caption);
+
+private:
+    void fit(const QString& caption);
+
+    bool m_fit = false;
+    qsizetype m_fittedLength = -1;
 };
 
 // A push button whose caption changes are observable.
