@@ -35,6 +35,16 @@ QFont pixelFont(const QString& family, int pixelHeight) {
 
 } // namespace
 
+// A player's button bar at the right of its panel. The file name takes
+// effect only at the player's first open.
+MediaPlayerBar* TfmMain::makePlayerBar(const char* name, QWidget* panel, const QString& fileName) {
+    auto* bar = new MediaPlayerBar(QLatin1String(name), m_outside.sound, m_outside.events, panel);
+    place(bar, name, 336, 8, 57, 25);
+    hint(bar, "Click Go to preview sound");
+    bar->player().setFileName(fileName);
+    return bar;
+}
+
 void TfmMain::buildLayout() {
     setObjectName(QStringLiteral("fmMain"));
     setWindowTitle(QStringLiteral("Tessaly Clock"));
@@ -79,12 +89,8 @@ void TfmMain::buildLayout() {
     edtBellSound = place(new Edit(QStringLiteral("bell.wav"), pnlBell), "edtBellSound", 9, 9, 231, 24);
     hint(edtBellSound, "Double Click to select a different sound file");
     lblBell = place(new Label(QStringLiteral("Main Bell"), pnlBell), "lblBell", 249, 10, 62, 16);
-    MediaPlayer1Bar = new MediaPlayerBar(QStringLiteral("MediaPlayer1"), m_outside.sound,
-                                         m_outside.events, pnlBell);
-    place(MediaPlayer1Bar, "MediaPlayer1", 336, 8, 57, 25);
-    hint(MediaPlayer1Bar, "Click Go to preview sound");
+    MediaPlayer1Bar = makePlayerBar("MediaPlayer1", pnlBell, QStringLiteral("bell.wav"));
     MediaPlayer1 = &MediaPlayer1Bar->player();
-    MediaPlayer1->setFileName(QStringLiteral("bell.wav"));
 
     pnlQuarter = place(new Panel(client), "pnlQuarter", 16, 168, 401, 41);
     hint(pnlQuarter, "This sound rings each 15 minutes");
@@ -93,12 +99,8 @@ void TfmMain::buildLayout() {
     hint(edtQuarterSound, "Double Click to select a different sound file");
     lblQuarterHour =
         place(new Label(QStringLiteral("Quarters"), pnlQuarter), "lblQuarterHour", 248, 9, 56, 16);
-    MediaPlayer2Bar = new MediaPlayerBar(QStringLiteral("MediaPlayer2"), m_outside.sound,
-                                         m_outside.events, pnlQuarter);
-    place(MediaPlayer2Bar, "MediaPlayer2", 336, 8, 57, 25);
-    hint(MediaPlayer2Bar, "Click Go to preview sound");
+    MediaPlayer2Bar = makePlayerBar("MediaPlayer2", pnlQuarter, QStringLiteral("sbell.wav"));
     MediaPlayer2 = &MediaPlayer2Bar->player();
-    MediaPlayer2->setFileName(QStringLiteral("sbell.wav"));
 
     pnlChimes = place(new Panel(client, QStringLiteral("Chimes")), "pnlChimes", 16, 216, 401, 41);
     hint(pnlChimes, "This mode rings like a standard chiming clock");

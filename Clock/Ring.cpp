@@ -43,17 +43,18 @@ void TfmMain::CloseSounds() {
 }
 
 void TfmMain::MediaPlayer1Click(MediaPlayerBar::Button button) {
-    if (button == MediaPlayerBar::Button::Play) {
-        RingBell(BellKind::Main, Prelude::With, BellLength::Full);
-    } else {
-        MediaPlayer1->stop();
-        MediaPlayer2->stop();
-    }
+    PlayerBarClick(button, BellKind::Main);
 }
 
 void TfmMain::MediaPlayer2Click(MediaPlayerBar::Button button) {
+    PlayerBarClick(button, BellKind::Quarter);
+}
+
+// Either bar's Play rings its bell, on the bell player after the prelude,
+// whatever file the pressed player held; either bar's Stop stops both.
+void TfmMain::PlayerBarClick(MediaPlayerBar::Button button, BellKind bell) {
     if (button == MediaPlayerBar::Button::Play) {
-        RingBell(BellKind::Quarter, Prelude::With, BellLength::Full);
+        RingBell(bell, Prelude::With, BellLength::Full);
     } else {
         MediaPlayer1->stop();
         MediaPlayer2->stop();

@@ -144,6 +144,8 @@ private:
     void buildLayout();
     void connectHandlers();
     void chooseSoundFile(Edit* edit, const QString& title);
+    void PlayerBarClick(MediaPlayerBar::Button button, BellKind bell);
+    MediaPlayerBar* makePlayerBar(const char* name, QWidget* panel, const QString& fileName);
     void SetWorkingDirectory();
     void WriteAutostartIfMissing();
     void DeleteAutostart();
