@@ -3,15 +3,12 @@
 
 #include "fmMain.h"
 
-#include "ClockText.h"
 #include "Controls.h"
 #include "RandomDraw.h"
 #include "SpinEdit.h"
 
 void TfmMain::timSecsTimer() {
-    // One main window a process: the label's formats are kept between ticks.
-    static ClockText clockText;
-    lblTime->setCaption(clockText(m_outside.clock.now()));
+    lblTime->setCaption(m_clockText(m_outside.clock.now()));
     lblTimerChime->setCaption(QString::number(m_state.TimerState));
 
     const QTime now = m_outside.clock.now().time();

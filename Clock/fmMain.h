@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClockText.h"
 #include "MediaPlayerBar.h"
 #include "Outside.h"
 #include "SettingsList.h"
@@ -165,6 +166,8 @@ private:
     bool SettingsChanged = false;
     bool m_startMinimized = false;
     bool m_shownBefore = false;
+    // The clock label's formats, kept between ticks.
+    ClockText m_clockText;
     TAboutBox* AboutBox = nullptr;
     // The shared open-file dialog: its title and the last confirmed file.
     struct {
