@@ -1,5 +1,6 @@
 #include "AboutBox.h"
 
+#include "AppIcon.h"
 #include "Controls.h"
 #include "VersionBlock.h"
 
@@ -9,12 +10,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
-
-// The icon lives in a static library, whose resources are not registered by
-// themselves.
-static void initResources() {
-    Q_INIT_RESOURCE(resources);
-}
 
 namespace {
 
@@ -93,7 +88,7 @@ void condenseToFit(const QList<QLabel*>& labels, const QList<QLabel*>& wrapped) 
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
-    initResources();
+    registerAppIconResource();
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
     // Fixed size, the close button only. It stays on top like the main

@@ -11,14 +11,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-// The icon lives in a static library, whose resources are not registered by
-// themselves.
-static void initResources() {
-    Q_INIT_RESOURCE(resources);
-}
-
 TfmMain::TfmMain(Outside& outside, QWidget* parent) : QMainWindow(parent), m_outside(outside) {
-    initResources();
     buildLayout();
     connectHandlers();
 }

@@ -2,6 +2,7 @@
 // About box and the message loop.
 
 #include "AboutBox.h"
+#include "AppIcon.h"
 #include "Autostart.h"
 #include "QtCoreOutside.h"
 #include "QtSettingsStore.h"
@@ -14,8 +15,8 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
-    // The icon, for the tray and the windows, lives in a static library.
-    Q_INIT_RESOURCE(resources);
+    // The icon, for the tray and the windows.
+    registerAppIconResource();
     QApplication app(argc, argv);
 
     SingleInstance instance;

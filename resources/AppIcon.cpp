@@ -1,0 +1,8 @@
+#include "AppIcon.h"
+
+#include <QtGlobal>
+
+// Outside any namespace, as the resource macro requires.
+void registerAppIconResource() {
+    Q_INIT_RESOURCE(resources);
+}
