@@ -127,21 +127,21 @@ QuietHours parseQuietHours(const QString& enabled, const QString& from, const QS
 BellSettings readBellSettings(const SettingLookup& value, const QDateTime& now) {
     const auto text = [&value](const char* key) { return value(QString::fromLatin1(key)); };
     BellSettings settings;
-    settings.quiet =
+    settings.preferences.quiet =
         parseQuietHours(text(kEnabledKey), text(kFromKey), text(kToKey), text(kDaysKey));
     settings.pausedUntil = parsePausedUntil(text(kPausedUntilKey), now);
-    settings.volume = parseVolume(text(kVolumeKey));
+    settings.preferences.volume = parseVolume(text(kVolumeKey));
     return settings;
 }
 
 QList<std::pair<QString, QString>> bellSettingsValues(const BellSettings& settings) {
     return {
-        {QString::fromLatin1(kEnabledKey), formatEnabled(settings.quiet.limited)},
-        {QString::fromLatin1(kFromKey), formatTimeOfDay(settings.quiet.ringFrom)},
-        {QString::fromLatin1(kToKey), formatTimeOfDay(settings.quiet.ringTo)},
-        {QString::fromLatin1(kDaysKey), formatDays(settings.quiet.ringDays)},
+        {QString::fromLatin1(kEnabledKey), formatEnabled(settings.preferences.quiet.limited)},
+        {QString::fromLatin1(kFromKey), formatTimeOfDay(settings.preferences.quiet.ringFrom)},
+        {QString::fromLatin1(kToKey), formatTimeOfDay(settings.preferences.quiet.ringTo)},
+        {QString::fromLatin1(kDaysKey), formatDays(settings.preferences.quiet.ringDays)},
         {QString::fromLatin1(kPausedUntilKey), formatPausedUntil(settings.pausedUntil)},
-        {QString::fromLatin1(kVolumeKey), formatVolume(settings.volume)},
+        {QString::fromLatin1(kVolumeKey), formatVolume(settings.preferences.volume)},
     };
 }
 

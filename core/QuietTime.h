@@ -54,12 +54,19 @@ struct QuietHours {
     bool operator==(const QuietHours&) const = default;
 };
 
+// What the Preferences dialog shows and returns.
+struct Preferences {
+    QuietHours quiet;
+    int volume = kFullVolume;
+
+    bool operator==(const Preferences&) const = default;
+};
+
 // Everything the new settings keys hold.
 struct BellSettings {
-    QuietHours quiet;
+    Preferences preferences;
     // Invalid when the bells are not paused.
     QDateTime pausedUntil;
-    int volume = kFullVolume;
 
     bool operator==(const BellSettings&) const = default;
 };

@@ -27,7 +27,7 @@ const Days kAllDays{true, true, true, true, true, true, true};
 const Days kWorkDays{true, true, true, true, true, false, false};
 const Days kWeekend{false, false, false, false, false, true, true};
 
-PreferencesValues makeValues(bool limited, QTime from, QTime to, Days days, int volume) {
+quiet::Preferences makeValues(bool limited, QTime from, QTime to, Days days, int volume) {
     return {{limited, from, to, days}, volume};
 }
 
@@ -84,8 +84,8 @@ TEST(PreferencesDialog, ControlsAndCaptions) {
 }
 
 TEST(PreferencesDialog, ShowsTheValuesItIsGivenAndReturnsThemUnchanged) {
-    const PreferencesValues cases[] = {
-        PreferencesValues{},
+    const quiet::Preferences cases[] = {
+        quiet::Preferences{},
         makeValues(true, QTime(22, 0), QTime(7, 0), kWorkDays, 35),
         makeValues(true, QTime(0, 0), QTime(0, 0), Days{}, 0),
         // Times stay as they are while the limit is off.
@@ -93,7 +93,7 @@ TEST(PreferencesDialog, ShowsTheValuesItIsGivenAndReturnsThemUnchanged) {
         makeValues(true, QTime(23, 59), QTime(0, 1), kAllDays, 1),
     };
     PreferencesDialog dialog;
-    for (const PreferencesValues& values : cases) {
+    for (const quiet::Preferences& values : cases) {
         SCOPED_TRACE(quiet::formatDays(values.quiet.ringDays).toStdString() + " " +
                      std::to_string(values.volume));
         dialog.setValues(values);
@@ -145,7 +145,7 @@ TEST(PreferencesDialog, TryAsksForTheSlidersVolume) {
 }
 
 TEST(PreferencesDialog, AskReturnsTheConfirmedValuesOrNothing) {
-    const PreferencesValues current = makeValues(true, QTime(7, 0), QTime(22, 0), kAllDays, 60);
+    const quiet::Preferences current = makeValues(true, QTime(7, 0), QTime(22, 0), kAllDays, 60);
     QList<int> tried;
     const auto onTry = [&tried](int percent) { tried.append(percent); };
 
@@ -158,7 +158,7 @@ TEST(PreferencesDialog, AskReturnsTheConfirmedValuesOrNothing) {
         dialog.cbDays[0]->click();
         dialog.OKButton->click();
     });
-    PreferencesValues edited = current;
+    quiet::Preferences edited = current;
     edited.volume = 30;
     edited.quiet.ringDays[0] = false;
     EXPECT_EQ(PreferencesDialog::ask(nullptr, current, onTry), edited);

@@ -179,18 +179,18 @@ TEST(QuietSettingsText, MissingValuesAreTheDefaults) {
     const BellSettings read =
         readBellSettings([](const QString&) { return QString(); }, utc("2026-12-17T12:00:00"));
     EXPECT_EQ(read, BellSettings{});
-    EXPECT_FALSE(read.quiet.limited);
-    EXPECT_EQ(read.quiet.ringDays, kAllDays);
+    EXPECT_FALSE(read.preferences.quiet.limited);
+    EXPECT_EQ(read.preferences.quiet.ringDays, kAllDays);
     EXPECT_FALSE(read.pausedUntil.isValid());
-    EXPECT_EQ(read.volume, 100);
+    EXPECT_EQ(read.preferences.volume, 100);
 }
 
 TEST(QuietSettingsText, ValuesAreWrittenInKeyOrderAndReadBackTheSame) {
     const QDateTime now = utc("2026-12-17T12:00:00");
     BellSettings settings;
-    settings.quiet = {true, QTime(22, 0), QTime(7, 30), kWorkDays};
+    settings.preferences.quiet = {true, QTime(22, 0), QTime(7, 30), kWorkDays};
     settings.pausedUntil = pauseEndFor(PauseLength::ThreeHours, utc("2026-12-17T11:59:59.250"));
-    settings.volume = 35;
+    settings.preferences.volume = 35;
 
     const auto values = bellSettingsValues(settings);
     const QList<std::pair<QString, QString>> expected = {
@@ -212,7 +212,7 @@ TEST(QuietSettingsText, ValuesAreWrittenInKeyOrderAndReadBackTheSame) {
         << "a restart reads what was written, the pause to the second";
 
     settings.pausedUntil = QDateTime();
-    settings.quiet.limited = false;
+    settings.preferences.quiet.limited = false;
     EXPECT_EQ(bellSettingsValues(settings)[0].second, QStringLiteral("0"));
     EXPECT_EQ(bellSettingsValues(settings)[4].second, QString()) << "not paused: empty";
 }

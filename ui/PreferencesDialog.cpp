@@ -108,7 +108,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     setValues({});
 }
 
-void PreferencesDialog::setValues(const PreferencesValues& values) {
+void PreferencesDialog::setValues(const quiet::Preferences& values) {
     cbRingOnly->setChecked(values.quiet.limited);
     teRingFrom->setTime(values.quiet.ringFrom);
     teRingTo->setTime(values.quiet.ringTo);
@@ -120,8 +120,8 @@ void PreferencesDialog::setValues(const PreferencesValues& values) {
     lblVolumePercent->setText(percentText(tbVolume->value()));
 }
 
-PreferencesValues PreferencesDialog::values() const {
-    PreferencesValues values;
+quiet::Preferences PreferencesDialog::values() const {
+    quiet::Preferences values;
     values.quiet.limited = cbRingOnly->isChecked();
     values.quiet.ringFrom = teRingFrom->time();
     values.quiet.ringTo = teRingTo->time();
@@ -132,8 +132,8 @@ PreferencesValues PreferencesDialog::values() const {
     return values;
 }
 
-std::optional<PreferencesValues>
-PreferencesDialog::ask(QWidget* parent, const PreferencesValues& current,
+std::optional<quiet::Preferences>
+PreferencesDialog::ask(QWidget* parent, const quiet::Preferences& current,
                        const std::function<void(int percent)>& tryVolume) {
     PreferencesDialog dialog(parent);
     dialog.setValues(current);

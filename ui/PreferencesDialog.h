@@ -18,27 +18,20 @@ class QPushButton;
 class QSlider;
 class QTimeEdit;
 
-struct PreferencesValues {
-    quiet::QuietHours quiet;
-    int volume = quiet::kFullVolume;
-
-    bool operator==(const PreferencesValues&) const = default;
-};
-
 class PreferencesDialog : public QDialog {
     Q_OBJECT
 
 public:
     explicit PreferencesDialog(QWidget* parent = nullptr);
 
-    void setValues(const PreferencesValues& values);
-    PreferencesValues values() const;
+    void setValues(const quiet::Preferences& values);
+    quiet::Preferences values() const;
 
     // Shows the dialog modally with `current`: the values confirmed with OK,
     // or nothing when it is cancelled. "Try" calls `tryVolume` with the
     // slider's volume.
-    static std::optional<PreferencesValues> ask(QWidget* parent, const PreferencesValues& current,
-                                                const std::function<void(int percent)>& tryVolume);
+    static std::optional<quiet::Preferences> ask(QWidget* parent, const quiet::Preferences& current,
+                                                 const std::function<void(int percent)>& tryVolume);
 
 signals:
     // "Try": play the main bell at this volume.
