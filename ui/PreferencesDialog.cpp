@@ -38,6 +38,12 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     setObjectName(QStringLiteral("PreferencesDialog"));
     setWindowTitle(QStringLiteral("Preferences"));
     cbRingOnly->setObjectName(QStringLiteral("cbRingOnly"));
+    // The one rule that is not obvious from the controls.
+    cbRingOnly->setToolTip(
+        QStringLiteral("The clock's bells ring from the first time until just before the second; "
+                       "22:00 and 07:00 ring through the night"));
+    teRingFrom->setAccessibleName(QStringLiteral("Ring from"));
+    teRingTo->setAccessibleName(QStringLiteral("Ring until"));
 
     auto* hours = new QHBoxLayout;
     hours->addWidget(cbRingOnly);
