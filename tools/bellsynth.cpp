@@ -69,18 +69,18 @@ struct Mode {
 };
 
 // The force of a mallet on the rim over its contact time, sampled and scaled to
-// unit impulse. Hertzian contact (a felt or wooden ball against metal) rises and
-// falls roughly as sin^1.5: the softer the mallet, the longer the contact and
-// the sooner its spectrum falls off, which is why a soft mallet brings out the
-// low modes and a hard stick the high ones.
+// unit impulse. A felt or wooden tip is a stiffening spring that gives back less
+// than it took: the force rises quickly and lets go slowly, roughly as
+// u^1.2 (1-u)^3 over the contact. The softer the mallet, the longer the contact
+// and the sooner its spectrum falls off: a soft mallet brings out the low modes,
+// a hard stick the high ones.
 Samples contactForce(double seconds, double rate) {
     const auto length = std::max<std::size_t>(2, static_cast<std::size_t>(seconds * rate) + 1);
     Samples force(length);
     double sum = 0.0;
     for (std::size_t n = 0; n < length; ++n) {
-        const double phase = std::numbers::pi * (static_cast<double>(n) + 0.5) /
-                             static_cast<double>(length);
-        force[n] = std::pow(std::sin(phase), 1.5);
+        const double u = (static_cast<double>(n) + 0.5) / static_cast<double>(length);
+        force[n] = std::pow(u, 1.2) * std::pow(1.0 - u, 3.0);
         sum += force[n];
     }
     for (double& f : force) {
@@ -195,22 +195,25 @@ struct Partial {
     double decay; // seconds, for a bell whose prime is at `TowerBell::reference`
 };
 
-const std::array<Partial, 15> towerPartials{{
-    {0.500, 0.40, 1.60}, // hum
-    {1.000, 0.45, 1.10}, // prime
-    {1.195, 0.55, 0.95}, // tierce
-    {1.505, 0.20, 0.60}, // quint
-    {2.000, 1.00, 0.75}, // nominal
-    {2.515, 0.50, 0.45}, // deciem
-    {2.665, 0.35, 0.42}, // undeciem
-    {3.010, 0.50, 0.36}, // twelfth
-    {4.040, 0.40, 0.25}, // upper octave
-    {4.550, 0.30, 0.20},
-    {5.310, 0.25, 0.16},
-    {5.960, 0.20, 0.13},
-    {6.620, 0.12, 0.11},
-    {7.330, 0.10, 0.09},
-    {8.080, 0.08, 0.08},
+const std::array<Partial, 18> towerPartials{{
+    {0.500, 0.30, 1.50}, // hum
+    {1.000, 0.40, 1.10}, // prime
+    {1.195, 0.50, 0.95}, // tierce
+    {1.505, 0.18, 0.60}, // quint
+    {2.000, 1.00, 0.85}, // nominal
+    {2.515, 0.55, 0.50}, // deciem
+    {2.665, 0.35, 0.45}, // undeciem
+    {3.010, 0.50, 0.40}, // twelfth
+    {4.040, 0.45, 0.30}, // upper octave
+    {4.550, 0.30, 0.24},
+    {5.310, 0.28, 0.20},
+    {5.960, 0.22, 0.16},
+    {6.620, 0.15, 0.13},
+    {7.330, 0.12, 0.11},
+    {8.080, 0.10, 0.09},
+    {9.050, 0.08, 0.08},
+    {10.10, 0.06, 0.07},
+    {11.20, 0.05, 0.06},
 }};
 
 struct TowerBell {
@@ -340,10 +343,14 @@ void setLoudness(Samples& s, int rate, double lufs, const char* name) {
         }
         now = measure(s, rate);
     }
-    const double peakDb = now.truePeakDb;
-    if (std::abs(now.lufs - lufs) > 0.1 || peakDb > truePeakLimitDb) {
-        std::fprintf(stderr, "%s\n", (std::string(name) + ": true peak " + std::to_string(peakDb) +
-                                 " dBFS at " + std::to_string(now.lufs) + " LUFS").c_str());
+    if (std::abs(now.lufs - lufs) > 0.1) {
+        throw std::runtime_error(std::string(name) + ": loudness settles at " +
+                                 std::to_string(now.lufs) + " LUFS, not " + std::to_string(lufs));
+    }
+    if (now.truePeakDb > truePeakLimitDb) {
+        throw std::runtime_error(std::string(name) + ": true peak " +
+                                 std::to_string(now.truePeakDb) + " dBFS at " +
+                                 std::to_string(now.lufs) + " LUFS");
     }
 }
 
@@ -412,12 +419,12 @@ Samples bowlStroke(const Bowl& bowl, double contact, double handDamping, double 
     return s;
 }
 
-// The hour's single stroke: the biggest bell of the tower, a semitone below its
-// quarter-bell's lowest note an octave down.
+// The hour's single stroke: the tower's biggest bell, a fourth below the lowest
+// quarter bell (B3).
 Samples hourStroke() {
     constexpr double e3 = 164.81;
     Samples s(static_cast<std::size_t>(4.5 * bellRate), 0.0);
-    ring(s, bellRate, 0, towerModes(hourBell, e3, 3001), contactForce(0.0008, bellRate), 1.0);
+    ring(s, bellRate, 0, towerModes(hourBell, e3, 3001), contactForce(0.0005, bellRate), 1.0);
     addRoom(s, bellRate, 0.9, 0.35);
     fadeOut(s, bellRate, 1.5);
     return s;
@@ -439,7 +446,7 @@ Samples westminster() {
     const double period = static_cast<double>(ends[0]) / rate;
     const double beat = period / 7.0; // four notes, the fourth held for two, a rest of two
 
-    const Samples hammer = contactForce(0.0005, rate);
+    const Samples hammer = contactForce(0.00035, rate);
     std::mt19937 rng(4004);
     Samples chime(static_cast<std::size_t>(ends.back()), 0.0);
     for (std::size_t c = 0; c < changes.size(); ++c) {
@@ -486,7 +493,7 @@ int main(int argc, char** argv) {
     try {
         // The taps: a wooden stick on the rim while the other hand mutes the bowl.
         std::array<Output, 6> outputs{{
-            {sounds::kMainBell, bowlStroke(largeBowl, 0.0025, 0.0, 30.0, 4.0), bellRate,
+            {sounds::kMainBell, bowlStroke(largeBowl, 0.0022, 0.0, 30.0, 4.0), bellRate,
              mainBellLufs},
             {sounds::kQuarterBell, bowlStroke(smallBowl, 0.0012, 0.0, 10.0, 2.5), bellRate,
              quarterBellLufs},
