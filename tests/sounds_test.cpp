@@ -16,10 +16,10 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <cstdio>
 #include <iterator>
 #include <numbers>
 #include <numeric>
@@ -148,10 +148,10 @@ std::optional<Loudness> loudness(const Audio& a) {
     }
     Loudness result{};
     double peak = 0.0;
-    bool ok = ebur128_add_frames_float(state, a.samples.data(),
-                                       static_cast<std::size_t>(a.info.frames)) ==
-                  EBUR128_SUCCESS &&
-              ebur128_loudness_global(state, &result.lufs) == EBUR128_SUCCESS;
+    bool ok =
+        ebur128_add_frames_float(state, a.samples.data(),
+                                 static_cast<std::size_t>(a.info.frames)) == EBUR128_SUCCESS &&
+        ebur128_loudness_global(state, &result.lufs) == EBUR128_SUCCESS;
     for (unsigned c = 0; ok && c < channels; ++c) {
         double channelPeak = 0.0;
         ok = ebur128_true_peak(state, c, &channelPeak) == EBUR128_SUCCESS;
@@ -205,9 +205,7 @@ void PrintTo(const SoundCase& c, std::ostream* os) {
 
 class SoundFile : public ::testing::TestWithParam<SoundCase> {
 protected:
-    static std::optional<Audio> open() {
-        return loadSound(GetParam().name);
-    }
+    static std::optional<Audio> open() { return loadSound(GetParam().name); }
 };
 
 TEST_P(SoundFile, HasTheFormatLengthAndLevelThePlayerExpects) {
@@ -269,8 +267,8 @@ TEST_P(SoundFile, KeepsItsBodyThroughASmallSpeaker) {
     ASSERT_TRUE(audio);
     const std::vector<double> x = mono(*audio);
     const double loss =
-        10.0 * std::log10(energy(x) / energy(highPassed(x, smallSpeakerCutoff,
-                                                        audio->info.samplerate)));
+        10.0 *
+        std::log10(energy(x) / energy(highPassed(x, smallSpeakerCutoff, audio->info.samplerate)));
     std::printf("%-12s high-pass loss %.2f dB\n", GetParam().name, loss);
     EXPECT_LE(loss, smallSpeakerMaxLossDb);
 }
@@ -423,9 +421,9 @@ TEST_F(Chime, EachChangeStrikesFourNotesAtAnEvenBeatThenRests) {
             EXPECT_GE(stroke, minus20Db);
             EXPECT_GE(stroke, 1.5 * before);
         }
-        const std::vector<sf_count_t> next =
-            c + 1 < changeEnds.size() ? strokes(end, changeEnds[c + 1])
-                                      : std::vector<sf_count_t>{end};
+        const std::vector<sf_count_t> next = c + 1 < changeEnds.size()
+                                                 ? strokes(end, changeEnds[c + 1])
+                                                 : std::vector<sf_count_t>{end};
         ASSERT_FALSE(next.empty());
         EXPECT_GE(static_cast<double>(next.front() - at[3]), 3.0 * beat);
         begin = end;

@@ -139,15 +139,15 @@ void ring(Samples& out, double rate, std::size_t at, const std::vector<Mode>& mo
 // has n wavelengths round the rim and a frequency proportional to
 // n(n^2-1)/sqrt(n^2+1), about 1 : 2.83 : 5.42 : 8.77 : 12.9 : 17.6 ...
 struct Bowl {
-    double fundamental;    // Hz, mode n = 2
-    double decay;          // seconds, mode n = 2
-    double decayExponent;  // higher modes: decay falls as frequency^-exponent
-    double radiation;      // higher modes radiate better: gain grows as frequency^radiation
-    double strikeAngle;    // radians between the strike point and the fundamental's axis
-    double detune;         // largest relative mistuning of a mode, hand-made
-    double splitPerMode;   // Hz of doublet split per step of n, on average
-    double highest;        // Hz; modes above are left out
-    unsigned seed;         // this bowl's own imperfections
+    double fundamental;   // Hz, mode n = 2
+    double decay;         // seconds, mode n = 2
+    double decayExponent; // higher modes: decay falls as frequency^-exponent
+    double radiation;     // higher modes radiate better: gain grows as frequency^radiation
+    double strikeAngle;   // radians between the strike point and the fundamental's axis
+    double detune;        // largest relative mistuning of a mode, hand-made
+    double splitPerMode;  // Hz of doublet split per step of n, on average
+    double highest;       // Hz; modes above are left out
+    unsigned seed;        // this bowl's own imperfections
 };
 
 double ringRatio(int n) {
@@ -220,7 +220,7 @@ struct TowerBell {
     double reference; // Hz of the prime for which the table's decays hold
     double sizeExponent;
     double sustain; // scales every decay: how freely the bell is hung and how thick it is
-    double split; // Hz, largest doublet split; tower bells are cast rounder than bowls
+    double split;   // Hz, largest doublet split; tower bells are cast rounder than bowls
     double balance;
 };
 
@@ -255,8 +255,8 @@ void addRoom(Samples& s, double rate, double reverbTime, double wet) {
         double delay;
         double gain;
     };
-    constexpr std::array<Tap, 4> early{{{0.0053, 0.30}, {0.0091, -0.22}, {0.0137, 0.17},
-                                        {0.0179, -0.12}}};
+    constexpr std::array<Tap, 4> early{
+        {{0.0053, 0.30}, {0.0091, -0.22}, {0.0137, 0.17}, {0.0179, -0.12}}};
     constexpr std::array<double, 4> lineSeconds{0.0297, 0.0371, 0.0411, 0.0437};
     const double absorb = 1.0 - std::exp(-twoPi * 4500.0 / rate);
 
@@ -288,10 +288,9 @@ void addRoom(Samples& s, double rate, double reverbTime, double wet) {
             o[i] = lowpass[i];
         }
         // Hadamard mixing: lossless, every line feeds every other.
-        const std::array<double, 4> mixed{0.5 * (o[0] + o[1] + o[2] + o[3]),
-                                          0.5 * (o[0] - o[1] + o[2] - o[3]),
-                                          0.5 * (o[0] + o[1] - o[2] - o[3]),
-                                          0.5 * (o[0] - o[1] - o[2] + o[3])};
+        const std::array<double, 4> mixed{
+            0.5 * (o[0] + o[1] + o[2] + o[3]), 0.5 * (o[0] - o[1] + o[2] - o[3]),
+            0.5 * (o[0] + o[1] - o[2] - o[3]), 0.5 * (o[0] - o[1] - o[2] + o[3])};
         for (std::size_t i = 0; i < lines.size(); ++i) {
             lines[i][positions[i]] = input + feedback[i] * mixed[i];
             positions[i] = (positions[i] + 1) % lines[i].size();
@@ -461,7 +460,8 @@ Samples westminster() {
             const auto seed = static_cast<unsigned>(4000 + note);
             // A ringer's strokes are never quite equal.
             const double gain = 0.9 + 0.1 * unit(rng);
-            const auto at = static_cast<std::size_t>((start + static_cast<double>(k) * beat) * rate);
+            const auto at =
+                static_cast<std::size_t>((start + static_cast<double>(k) * beat) * rate);
             ring(chime, rate, at, towerModes(chimeBell, note, seed), hammer, gain);
         }
     }
