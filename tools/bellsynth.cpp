@@ -382,7 +382,7 @@ constexpr double tapBelowBell = 6.0;
 // The main bell: a large singing bowl, struck on the rim with a felt mallet.
 const Bowl largeBowl{.fundamental = 146.83, // D3
                      .decay = 5.2,
-                     .decayExponent = 0.55,
+                     .decayExponent = 0.40,
                      .radiation = 0.5,
                      .strikeAngle = 0.10,
                      .detune = 0.012,
