@@ -6,7 +6,7 @@ BUILD_TYPE  ?= Release
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
 RUN_PACKAGES  := cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 \
-                 libsdl2-dev libsndfile1-dev
+                 libsdl2-dev libsndfile1-dev libebur128-dev
 TEST_PACKAGES := googletest libgtest-dev xvfb xauth x11-utils xdotool wmctrl \
                  openbox trayer pulseaudio pulseaudio-utils sox faketime procps python3
 # The benchmarks' command lines use /usr/bin/time.
