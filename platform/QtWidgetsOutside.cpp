@@ -1,5 +1,7 @@
 #include "QtWidgetsOutside.h"
 
+#include "AppIcon.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -172,7 +174,7 @@ bool QtActiveApplication::isActive() const {
 }
 
 QtTrayIcon::QtTrayIcon()
-    : m_icon(new QSystemTrayIcon(QIcon(QStringLiteral(":/icon.svg")), this)), m_menu(new QMenu) {
+    : m_icon(new QSystemTrayIcon(appIcon(), this)), m_menu(new QMenu) {
     m_icon->setToolTip(QStringLiteral("Tessaly Clock"));
     m_menu->setObjectName(QStringLiteral("PopupMenu1"));
     QAction* open = m_menu->addAction(QStringLiteral("Open"));
