@@ -220,6 +220,7 @@ def check_package(build, work):
 
 
 def main():
+    global CMAKE, CPACK
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", required=True)
@@ -228,7 +229,6 @@ def main():
     parser.add_argument("--cpack", default=CPACK)
     parser.add_argument("what", choices=["tree", "package"])
     args = parser.parse_args()
-    global CMAKE, CPACK
     CMAKE, CPACK = args.cmake, args.cpack
     missing = [t for t in [CMAKE, CPACK, "desktop-file-validate", "appstreamcli",
                            "dpkg-deb", "dpkg-shlibdeps", "file"] if not shutil.which(t)]
