@@ -6,10 +6,11 @@ import os
 import shutil
 import struct
 import subprocess
+import time
 
 from desktop_cases import (PRELUDE_SECONDS, case, check_follows, check_length, check_onset,
                            check_sequence, start_before, utc, wait_sounds)
-from desktop_session import Session, check, log, wait_for, write_test_sounds
+from desktop_session import Session, Xlib, check, log, wait_for, write_test_sounds
 
 PREFIX = "/usr"
 EXECUTABLE = "tessaly-clock"
@@ -70,18 +71,49 @@ def installed_program(context):
         check_length(prelude, PRELUDE_SECONDS, "the prelude")
         check_follows(prelude, bell, "the main bell")
 
-        # Help > About: open File, step right to Help, take its one item.
-        x, client_top, menu_bar = program.client_origin(window)
-        session.windows.click(x + 18, client_top - menu_bar // 2)
-        wait_for(lambda: session.windows.popup_menus(program.pid), 5, "the File menu")
-        for key in ("Right", "Return"):
-            result = session.windows.run("xdotool", "key", key)
-            check(result.returncode == 0, f"xdotool key {key} failed: {result.stderr}")
-        about = wait_for(lambda: session.windows.managed(program.pid, title="About"), 5,
-                         "the About box")[0]
-        check((session.windows.info(about) or {}).get("viewable"), "the About box is not shown")
+        installed_about = open_about(session, program, window)
         shown = file_version(program_path)
-        log(f"the About box shows the version of {program_path}: {shown}")
+        log(f"the installed program's version record: {shown}")
         check(shown == VERSION, f"the installed program's version record reads {shown}, "
               f"expected {VERSION}")
         program.check_running()
+        # Ended by the harness: how Exit behaves while a bell sounds is for
+        # the tray cases to judge.
+        session.stop(program.proc)
+
+        # The build's About box, whose text the unit tests read, for the
+        # picture of the same text.
+        built = session.start_program(context.program, session.profile("build"),
+                                      name="built-program")
+        built_about = open_about(session, built, built.wait_main_window())
+        installed_about.write_png(os.path.join(context.artifacts, "about-installed.png"))
+        built_about.write_png(os.path.join(context.artifacts, "about-built.png"))
+        check(installed_about.rgb == built_about.rgb,
+              "the installed program's About box differs from the build's "
+              "(about-installed.png, about-built.png)")
+
+
+def open_about(session, program, window):
+    """Help > About in the main window; returns a picture of the About box."""
+    # Open File, step right to Help, take its one item.
+    x, client_top, menu_bar = program.client_origin(window)
+    session.windows.click(x + 18, client_top - menu_bar // 2)
+    wait_for(lambda: session.windows.popup_menus(program.pid), 5, "the File menu")
+    for key in ("Right", "Return"):
+        result = session.windows.run("xdotool", "key", key)
+        check(result.returncode == 0, f"xdotool key {key} failed: {result.stderr}")
+    about = wait_for(lambda: session.windows.managed(program.pid, title="About"), 5,
+                     "the About box")[0]
+
+    def painted():
+        info = session.windows.info(about)
+        if not info or not info["viewable"]:
+            return None
+        image = Xlib.grab(session.display, info["x"], info["y"], info["width"], info["height"])
+        # Painted once two pictures a moment apart agree and show more than
+        # the background.
+        time.sleep(0.1)
+        again = Xlib.grab(session.display, info["x"], info["y"], info["width"], info["height"])
+        return image if image.rgb == again.rgb and len(set(image.rgb)) > 8 else None
+
+    return wait_for(painted, 5, "the About box to be painted")
