@@ -27,9 +27,9 @@ QString soundFolder(const QString& executablePath,
         return own;
     }
     // The parent of the executable's folder; a root folder is its own.
-    const QString installed = QDir(programFolder(own))
-                                  .filePath(QStringLiteral("share/") +
-                                            QString::fromUtf8(product::kDataFolderName));
+    const QString installed =
+        QDir(programFolder(own))
+            .filePath(QStringLiteral("share/") + QString::fromUtf8(product::kDataFolderName));
     for (const QString& folder : {own, installed}) {
         for (const char* name : sounds::kAll) {
             if (isFile(QDir(folder).filePath(QString::fromUtf8(name)))) {

@@ -83,8 +83,9 @@ void TfmMain::SetWorkingDirectory() {
     // A failed change is not reported: the program then runs where it was
     // started.
     const ProcessEnvironment& process = m_outside.process;
-    m_outside.process.setCurrentDirectory(soundFolder(
-        process.executablePath(), [&process](const QString& file) { return process.isFile(file); }));
+    m_outside.process.setCurrentDirectory(
+        soundFolder(process.executablePath(),
+                    [&process](const QString& file) { return process.isFile(file); }));
 }
 
 void TfmMain::showEvent(QShowEvent* event) {

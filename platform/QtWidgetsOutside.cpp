@@ -173,8 +173,7 @@ bool QtActiveApplication::isActive() const {
     return !m_leftOnce || QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
-QtTrayIcon::QtTrayIcon()
-    : m_icon(new QSystemTrayIcon(appIcon(), this)), m_menu(new QMenu) {
+QtTrayIcon::QtTrayIcon() : m_icon(new QSystemTrayIcon(appIcon(), this)), m_menu(new QMenu) {
     m_icon->setToolTip(QStringLiteral("Tessaly Clock"));
     m_menu->setObjectName(QStringLiteral("PopupMenu1"));
     QAction* open = m_menu->addAction(QStringLiteral("Open"));

@@ -11,5 +11,6 @@ void registerAppIconResource() {
 
 QIcon appIcon() {
     registerAppIconResource();
-    return QIcon::fromTheme(QString::fromUtf8(product::kAppId), QIcon(QStringLiteral(":/icon.svg")));
+    return QIcon::fromTheme(QString::fromUtf8(product::kAppId),
+                            QIcon(QStringLiteral(":/icon.svg")));
 }

@@ -4,12 +4,12 @@
 #include "AppIcon.h"
 #include "core/ProductIdentity.h"
 
+#include "support/TestSupport.h"
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
-#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 #include "AppError.h"
 #include "Autostart.h"
 
+#include "core/ProductIdentity.h"
+#include "support/TestSupport.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include "core/ProductIdentity.h"
-#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 

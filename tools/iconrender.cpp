@@ -45,7 +45,8 @@ int main(int argc, char* argv[]) {
             renderer.render(&painter, QRectF(0, 0, size, size));
         }
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
-        const QString file = out.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        const QString file =
+            out.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
         if (!out.mkpath(folder) || !image.save(file, "PNG")) {
             std::fprintf(stderr, "%s: cannot be written\n", qPrintable(file));
             return 1;
