@@ -80,10 +80,11 @@ xcb_atom_t internAtom(const Xcb& xcb, xcb_connection_t* connection, const char* 
 void addSkipStates(QWidget* window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     const Xcb* xcb = x11 ? Xcb::get() : nullptr;
-    if (!xcb) {
+    // The offscreen platform offers the X11 interface without a connection.
+    xcb_connection_t* connection = xcb ? x11->connection() : nullptr;
+    if (!connection) {
         return;
     }
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t netWmState = internAtom(*xcb, connection, "_NET_WM_STATE");
 
