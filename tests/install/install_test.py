@@ -10,7 +10,7 @@ AppStream metainfo pass their validators.
 
 package: the Debian package that `make package` builds; its file list is the
 installed tree's; its control fields are filled in; extracted with
-`dpkg-deb -x`, its program runs. Nothing is installed into this system.
+`dpkg-deb -x`, its program tells its version. Nothing is installed into this system.
 """
 
 import argparse
@@ -45,8 +45,8 @@ def check(condition, message):
         raise Failure(message)
 
 
-def run(argv, **kwargs):
-    return subprocess.run(argv, capture_output=True, text=True, timeout=300, **kwargs)
+def run(argv, timeout=300, **kwargs):
+    return subprocess.run(argv, capture_output=True, text=True, timeout=timeout, **kwargs)
 
 
 def sound_names(source):
@@ -215,7 +215,14 @@ def check_package(build, work):
     check(listing(extracted) == installed, "the extracted tree differs from the installed one")
     program = os.path.join(extracted, "usr/bin", EXECUTABLE)
     check(os.access(program, os.X_OK), f"{program} is not executable")
-    print(f"{debs[0]}: {len(packaged)} entries, as installed")
+    try:
+        result = run([program, "--version"], timeout=30)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{program} --version did not end within 30 s") from None
+    check(result.returncode == 0 and result.stdout.strip() == f"Tessaly Clock {VERSION}",
+          f"{program} --version ended with {result.returncode} and printed "
+          f"{result.stdout!r} {result.stderr!r}, expected 'Tessaly Clock {VERSION}'")
+    print(f"{debs[0]}: {len(packaged)} entries, as installed; {result.stdout.strip()}")
     return program
 
 
