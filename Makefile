@@ -1,5 +1,6 @@
 # Two entry points: `make run` and `make test`. Both install what is missing
 # from Debian's packages first, so they work on a fresh Debian 12 machine.
+# `make package` builds the Debian package (tessaly-clock_VERSION_ARCH.deb).
 
 BUILD_DIR   ?= build
 BUILD_TYPE  ?= Release
@@ -7,20 +8,27 @@ JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
 RUN_PACKAGES  := cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 \
                  libsdl2-dev libsndfile1-dev libebur128-dev
+# The .deb: dpkg-shlibdeps finds its dependencies, file tells it the binaries.
+PACKAGE_PACKAGES := dpkg-dev file
 TEST_PACKAGES := googletest libgtest-dev xvfb xauth x11-utils xdotool wmctrl \
-                 openbox trayer pulseaudio pulseaudio-utils sox faketime procps python3
+                 openbox trayer pulseaudio pulseaudio-utils sox faketime procps python3 \
+                 desktop-file-utils appstream $(PACKAGE_PACKAGES)
 # The benchmarks' command lines use /usr/bin/time.
 BENCH_PACKAGES := time
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps test-deps bench format clean
+.PHONY: run test package build deps test-deps bench format clean
 
 run: build
 	cd $(BUILD_DIR) && ./tessaly-clock
 
 test: test-deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+package: build
+	@tools/install-packages.sh $(PACKAGE_PACKAGES)
+	cmake --build $(BUILD_DIR) --target package
 
 build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTESSALY_WERROR=ON

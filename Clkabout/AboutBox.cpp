@@ -112,7 +112,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(8, 8, 41, 33);
     ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icon.svg")).pixmap(32, 32));
+    ProgramIcon->setPixmap(appIcon().pixmap(32, 32));
 
     ProductName = label(panel, "ProductName", QStringLiteral("Tessaly Clock"), {88, 16, 78, 13},
                         true, false, true);

@@ -1,5 +1,10 @@
 #include "WorkingDirectory.h"
 
+#include "core/ProductIdentity.h"
+#include "core/SoundFiles.h"
+
+#include <QDir>
+
 QString programFolder(const QString& executablePath) {
     const qsizetype slash = executablePath.lastIndexOf(QLatin1Char('/'));
     const qsizetype backslash = executablePath.lastIndexOf(QLatin1Char('\\'));
@@ -13,4 +18,24 @@ QString programFolder(const QString& executablePath) {
         return executablePath.left(last + 1);
     }
     return folder;
+}
+
+QString soundFolder(const QString& executablePath,
+                    const std::function<bool(const QString& file)>& isFile) {
+    const QString own = programFolder(executablePath);
+    if (own.isEmpty()) {
+        return own;
+    }
+    // The parent of the executable's folder; a root folder is its own.
+    const QString installed =
+        QDir(programFolder(own))
+            .filePath(QStringLiteral("share/") + QString::fromUtf8(product::kDataFolderName));
+    for (const QString& folder : {own, installed}) {
+        for (const char* name : sounds::kAll) {
+            if (isFile(QDir(folder).filePath(QString::fromUtf8(name)))) {
+                return folder;
+            }
+        }
+    }
+    return own;
 }

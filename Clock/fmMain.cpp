@@ -82,7 +82,10 @@ void TfmMain::FormCreate() {
 void TfmMain::SetWorkingDirectory() {
     // A failed change is not reported: the program then runs where it was
     // started.
-    m_outside.process.setCurrentDirectory(programFolder(m_outside.process.executablePath()));
+    const ProcessEnvironment& process = m_outside.process;
+    m_outside.process.setCurrentDirectory(
+        soundFolder(process.executablePath(),
+                    [&process](const QString& file) { return process.isFile(file); }));
 }
 
 void TfmMain::showEvent(QShowEvent* event) {

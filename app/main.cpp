@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     // The application title, "Tessaly Clock", is the tray tip and the error
     // box's caption. It is not made Qt's display name: Qt would append that to
     // the caption of every other window ("About").
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    QApplication::setWindowIcon(appIcon());
     // Closing the window only hides it; Exit and Remove end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,6 +1,7 @@
 #include "Autostart.h"
 
 #include "AppError.h"
+#include "core/ProductIdentity.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,13 +149,17 @@ public:
     bool exists() override { return QFile::exists(filePath()); }
 
     void write(const QString& executablePath) override {
-        const QString text = QStringLiteral("[Desktop Entry]\n"
-                                            "Type=Application\n"
-                                            "Name=Tessaly Clock\n"
-                                            "Exec=%1\n"
-                                            "Terminal=false\n"
-                                            "X-GNOME-Autostart-enabled=true\n")
-                                 .arg(desktop_entry::quoteExecArgument(executablePath));
+        const QString text =
+            QStringLiteral("[Desktop Entry]\n"
+                           "Type=Application\n"
+                           "Name=Tessaly Clock\n"
+                           "Comment=%2\n"
+                           "Icon=%3\n"
+                           "Exec=%1\n"
+                           "Terminal=false\n"
+                           "X-GNOME-Autostart-enabled=true\n")
+                .arg(desktop_entry::quoteExecArgument(executablePath),
+                     QString::fromUtf8(product::kSummary), QString::fromUtf8(product::kAppId));
         const QByteArray bytes = text.toUtf8();
         // A session starting while this runs sees the old entry or the new
         // one, never half of one. Qt 6.4's QSaveFile commits a file that a

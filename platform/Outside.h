@@ -103,6 +103,8 @@ public:
     virtual ~ProcessEnvironment() = default;
     virtual QString executablePath() const = 0;
     virtual bool setCurrentDirectory(const QString& path) = 0;
+    // Whether `path` names an existing file: where the sounds are.
+    virtual bool isFile(const QString& path) const = 0;
 };
 
 class ErrorBox {

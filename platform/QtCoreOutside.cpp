@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -64,4 +65,8 @@ QString QtProcessEnvironment::executablePath() const {
 
 bool QtProcessEnvironment::setCurrentDirectory(const QString& path) {
     return QDir::setCurrent(path);
+}
+
+bool QtProcessEnvironment::isFile(const QString& path) const {
+    return QFileInfo(path).isFile();
 }

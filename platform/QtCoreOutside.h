@@ -49,4 +49,5 @@ class QtProcessEnvironment : public ProcessEnvironment {
 public:
     QString executablePath() const override;
     bool setCurrentDirectory(const QString& path) override;
+    bool isFile(const QString& path) const override;
 };

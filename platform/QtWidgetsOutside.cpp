@@ -1,5 +1,7 @@
 #include "QtWidgetsOutside.h"
 
+#include "AppIcon.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -78,10 +80,11 @@ xcb_atom_t internAtom(const Xcb& xcb, xcb_connection_t* connection, const char* 
 void addSkipStates(QWidget* window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     const Xcb* xcb = x11 ? Xcb::get() : nullptr;
-    if (!xcb) {
+    // The offscreen platform offers the X11 interface without a connection.
+    xcb_connection_t* connection = xcb ? x11->connection() : nullptr;
+    if (!connection) {
         return;
     }
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t netWmState = internAtom(*xcb, connection, "_NET_WM_STATE");
 
@@ -171,8 +174,7 @@ bool QtActiveApplication::isActive() const {
     return !m_leftOnce || QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
-QtTrayIcon::QtTrayIcon()
-    : m_icon(new QSystemTrayIcon(QIcon(QStringLiteral(":/icon.svg")), this)), m_menu(new QMenu) {
+QtTrayIcon::QtTrayIcon() : m_icon(new QSystemTrayIcon(appIcon(), this)), m_menu(new QMenu) {
     m_icon->setToolTip(QStringLiteral("Tessaly Clock"));
     m_menu->setObjectName(QStringLiteral("PopupMenu1"));
     QAction* open = m_menu->addAction(QStringLiteral("Open"));

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <QIcon>
+
 // The program's icon, from the GUI library's resources. The library is
 // static, so its resources are registered by hand before the first use;
 // registering again does nothing.
 void registerAppIconResource();
+
+// The icon the windows, the tray and the About box show: the icon theme's,
+// named by the app id, where the theme has it (an installed program's icon,
+// or one the user's theme draws), else the built-in drawing.
+QIcon appIcon();

@@ -4,10 +4,13 @@
 #include "AppError.h"
 #include "Autostart.h"
 
+#include "core/ProductIdentity.h"
+#include "support/TestSupport.h"
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +48,24 @@ std::map<QString, QString> readDesktopEntry(const QString& path, QStringList* gr
     return keys;
 }
 
+// What desktop-file-validate says of a desktop entry: nothing for a valid one.
+QString validatorComplaints(const QString& path) {
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    if (validator.isEmpty()) {
+        return "desktop-file-validate is not installed (package desktop-file-utils)";
+    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(validator, {path});
+    if (!process.waitForFinished(30000)) {
+        return "desktop-file-validate did not finish";
+    }
+    const QString output = QString::fromUtf8(process.readAll()).trimmed();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        return output.isEmpty() ? QStringLiteral("desktop-file-validate failed") : output;
+    }
+    return output;
+}
 
 class AutostartTest : public ::testing::Test {
 public:
@@ -96,6 +117,10 @@ TEST_F(AutostartTest, WriteMakesAnEntryThatRunsThePathAndRemoveDeletesIt) {
     EXPECT_EQ(keys["Terminal"], "false");
     EXPECT_EQ(keys["X-GNOME-Autostart-enabled"], "true");
     EXPECT_EQ(parseExec(keys["Exec"]), QStringList{"/usr/bin/tessaly-clock"});
+    // The icon by the theme's name, as the menu entry's; a line on what it is.
+    EXPECT_EQ(keys["Icon"], QString::fromUtf8(product::kAppId));
+    EXPECT_EQ(keys["Comment"], QString::fromUtf8(product::kSummary));
+    EXPECT_EQ(validatorComplaints(entryPath()).toStdString(), "");
 
     // A second write replaces the entry rather than adding to it.
     m_entry->write("/opt/tessaly/tessaly-clock");
@@ -162,6 +187,7 @@ TEST_P(ExecRoundTrip, TheWrittenFileRunsExactlyThePath) {
     m_entry->write(GetParam().path);
     const QString exec = readDesktopEntry(entryPath())["Exec"];
     EXPECT_EQ(parseExec(exec), QStringList{GetParam().path}) << exec.toStdString();
+    EXPECT_EQ(validatorComplaints(entryPath()).toStdString(), "") << exec.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

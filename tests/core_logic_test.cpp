@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -194,6 +195,62 @@ TEST(ProgramFolderTest, FolderOfTheExecutableRootKeepsItsSeparator) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(programFolder(QString::fromUtf8(c.path)), QString::fromUtf8(c.folder)) << c.path;
+    }
+}
+
+// --- the folder of the sounds, and so the working directory
+
+TEST(SoundFolderTest, TheFirstFolderHoldingAnyOfTheSoundsWinsTheExecutablesOwnFirst) {
+    const struct {
+        const char* what;
+        const char* executable;
+        std::vector<const char*> files;
+        const char* folder;
+    } cases[] = {
+        {"build folder",
+         "/home/ann/build/tessaly-clock",
+         {"/home/ann/build/bell.wav", "/home/ann/build/clock2.wav"},
+         "/home/ann/build"},
+        {"installed tree",
+         "/usr/bin/tessaly-clock",
+         {"/usr/share/tessaly-clock/bell.wav", "/usr/share/tessaly-clock/Invite.wav"},
+         "/usr/share/tessaly-clock"},
+        {"extracted anywhere",
+         "/tmp/x/usr/bin/tessaly-clock",
+         {"/tmp/x/usr/share/tessaly-clock/sbell.wav"},
+         "/tmp/x/usr/share/tessaly-clock"},
+        {"both: the own folder first",
+         "/opt/tc/bin/tessaly-clock",
+         {"/opt/tc/bin/sInvite.wav", "/opt/tc/share/tessaly-clock/bell.wav"},
+         "/opt/tc/bin"},
+        {"one sound is enough",
+         "/usr/bin/tessaly-clock",
+         {"/usr/share/tessaly-clock/clock.wav"},
+         "/usr/share/tessaly-clock"},
+        {"none: the executable's folder", "/usr/bin/tessaly-clock", {}, "/usr/bin"},
+        {"other files do not count",
+         "/usr/bin/tessaly-clock",
+         {"/usr/bin/bell.wav.part", "/usr/share/other/bell.wav", "/usr/share/tessaly-clock/x.wav"},
+         "/usr/bin"},
+        {"a root folder",
+         "/tessaly-clock",
+         {"/share/tessaly-clock/bell.wav"},
+         "/share/tessaly-clock"},
+        {"no folder at all", "tessaly-clock", {"bell.wav"}, ""},
+    };
+    for (const auto& c : cases) {
+        QStringList asked;
+        const auto isFile = [&c, &asked](const QString& file) {
+            asked << file;
+            for (const char* f : c.files) {
+                if (file == QString::fromUtf8(f)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_EQ(soundFolder(QString::fromUtf8(c.executable), isFile).toStdString(), c.folder)
+            << c.what << "; asked " << asked.join(QStringLiteral(", ")).toStdString();
     }
 }
 

@@ -538,6 +538,11 @@ def missing_bell(context):
         program.check_running()
 
 
+# Cases in modules of their own register through case(); they import this
+# module by its name, which must then be this very run of it.
+sys.modules.setdefault("desktop_cases", sys.modules[__name__])
+import cases_install  # noqa: E402,F401
+
 # --------------------------------------------------------------------------
 
 MISSING_TOOL_MESSAGE = ("missing tools: {}. The desktop tests need the Debian packages xvfb "

@@ -109,6 +109,8 @@ class FakeProcess : public ProcessEnvironment {
 public:
     QString executablePath() const override { return path; }
     bool setCurrentDirectory(const QString&) override { return true; }
+    // The program's folder holds every sound, as a build folder does.
+    bool isFile(const QString&) const override { return true; }
     QString path = QStringLiteral("/opt/tessaly/tessaly-clock");
 };
 

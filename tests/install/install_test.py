@@ -1,0 +1,263 @@
+#!/usr/bin/python3
+"""The installed tree and the Debian package, checked from outside.
+
+    install_test.py --build BUILD --source SOURCE [--cmake C --cpack C] tree
+    install_test.py --build BUILD --source SOURCE [--cmake C --cpack C] package
+
+tree: `cmake --install` into a temporary DESTDIR under /usr; the tree holds
+each file the program needs, and nothing else; the desktop entry and the
+AppStream metainfo pass their validators.
+
+package: the Debian package that `make package` builds; its file list is the
+installed tree's; its control fields are filled in; extracted with
+`dpkg-deb -x`, its program tells its version. Nothing is installed into this system.
+"""
+
+import argparse
+import gzip
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True
+
+PREFIX = "/usr"
+APP_ID = "org.korvanel.TessalyClock"
+EXECUTABLE = "tessaly-clock"
+DATA_FOLDER = "tessaly-clock"
+VERSION = "3.2.2.5"
+ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+CMAKE = "cmake"
+CPACK = "cpack"
+KEYWORDS = ["bell", "meditation", "mindfulness", "chime", "clock", "timer"]
+
+
+class Failure(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def run(argv, timeout=300, **kwargs):
+    return subprocess.run(argv, capture_output=True, text=True, timeout=timeout, **kwargs)
+
+
+def sound_names(source):
+    """The program's sounds, as core/SoundFiles.h names them in sounds::kAll."""
+    with open(os.path.join(source, "core", "SoundFiles.h")) as header:
+        text = header.read()
+    constants = dict(re.findall(r'inline constexpr char (k\w+)\[\] = "([^"]+)";', text))
+    listed = re.search(r"kAll\{([^}]*)\}", text)
+    check(listed, "core/SoundFiles.h has no sounds::kAll")
+    names = [constants[n.strip()] for n in listed.group(1).split(",") if n.strip()]
+    check(len(names) == 6, f"sounds::kAll names {names}")
+    return names
+
+
+def expected_files(source):
+    share = "usr/share"
+    files = [f"usr/bin/{EXECUTABLE}",
+             f"{share}/applications/{APP_ID}.desktop",
+             f"{share}/metainfo/{APP_ID}.metainfo.xml",
+             f"{share}/icons/hicolor/scalable/apps/{APP_ID}.svg",
+             f"{share}/man/man1/{EXECUTABLE}.1.gz",
+             f"{share}/doc/{EXECUTABLE}/copyright"]
+    files += [f"{share}/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES]
+    files += [f"{share}/{DATA_FOLDER}/{name}" for name in sound_names(source)]
+    return sorted(files)
+
+
+def listing(root):
+    """Every entry under `root`, relative, folders ending in '/'."""
+    entries = []
+    for folder, dirs, files in os.walk(root):
+        relative = os.path.relpath(folder, root)
+        for name in dirs:
+            entries.append(os.path.normpath(os.path.join(relative, name)) + "/")
+        for name in files:
+            entries.append(os.path.normpath(os.path.join(relative, name)))
+    return sorted(entries)
+
+
+def install(build, destdir):
+    env = dict(os.environ, DESTDIR=destdir)
+    result = run([CMAKE, "--install", build, "--prefix", PREFIX], env=env)
+    check(result.returncode == 0, f"cmake --install failed:\n{result.stdout}{result.stderr}")
+
+
+def png_size(path):
+    with open(path, "rb") as image:
+        head = image.read(24)
+    check(head[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG")
+    return struct.unpack(">II", head[16:24])
+
+
+def desktop_keys(path):
+    keys = {}
+    with open(path, encoding="utf-8") as entry:
+        for line in entry:
+            if "=" in line and not line.startswith("#"):
+                key, value = line.rstrip("\n").split("=", 1)
+                keys[key] = value
+    return keys
+
+
+def check_tree(source, root):
+    files = [e for e in listing(root) if not e.endswith("/")]
+    expected = expected_files(source)
+    check(files == expected,
+          "the installed tree differs from what the program needs:\n"
+          + "".join(f"  missing {f}\n" for f in expected if f not in files)
+          + "".join(f"  extra {f}\n" for f in files if f not in expected))
+
+    program = os.path.join(root, "usr/bin", EXECUTABLE)
+    check(os.access(program, os.X_OK), f"{program} is not executable")
+    for name in sound_names(source):
+        with open(os.path.join(root, "usr/share", DATA_FOLDER, name), "rb") as sound:
+            check(sound.read(4) == b"RIFF", f"the installed {name} is not a WAV file")
+    for size in ICON_SIZES:
+        path = os.path.join(root, f"usr/share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png")
+        check(png_size(path) == (size, size), f"{path} is {png_size(path)}, not {size} px")
+    with open(os.path.join(root, f"usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg")) as svg:
+        check("<svg" in svg.read(), "the scalable icon is not an SVG drawing")
+    with gzip.open(os.path.join(root, f"usr/share/man/man1/{EXECUTABLE}.1.gz"), "rt") as man:
+        page = man.read()
+    for needed in [f'.TH {EXECUTABLE.upper()} 1', r"\-\-help", r"\-\-version",
+                   "TessalyClock.conf", "autostart/TessalyClock.desktop",
+                   f"/usr/share/{DATA_FOLDER}", ".SH SYNOPSIS", ".SH FILES"]:
+        check(needed in page, f"the man page lacks {needed!r}")
+
+    entry = os.path.join(root, f"usr/share/applications/{APP_ID}.desktop")
+    result = run(["desktop-file-validate", entry])
+    check(result.returncode == 0 and not result.stdout.strip(),
+          f"desktop-file-validate {entry}:\n{result.stdout}{result.stderr}")
+    keys = desktop_keys(entry)
+    for key in ["Name", "GenericName", "Comment", "Categories"]:
+        check(keys.get(key), f"the desktop entry has no {key}")
+    check(keys.get("Icon") == APP_ID, f"the desktop entry's icon is {keys.get('Icon')}")
+    check(keys.get("Exec") == EXECUTABLE, f"the desktop entry runs {keys.get('Exec')}")
+    check(keys.get("Type") == "Application", "the desktop entry is not an application")
+    words = [w for w in keys.get("Keywords", "").split(";") if w]
+    check(words == KEYWORDS, f"the desktop entry's keywords are {words}")
+
+    metainfo = os.path.join(root, f"usr/share/metainfo/{APP_ID}.metainfo.xml")
+    result = run(["appstreamcli", "validate", "--no-net", "--pedantic", metainfo])
+    check(result.returncode == 0,
+          f"appstreamcli validate --no-net {metainfo}:\n{result.stdout}{result.stderr}")
+    with open(metainfo, encoding="utf-8") as xml:
+        text = xml.read()
+    for needed in [f"<id>{APP_ID}</id>", "<project_license>GPL-3.0-or-later</project_license>",
+                   "<metadata_license>", "<summary>", "<description>", "<screenshot ",
+                   f'<release version="{VERSION}"', "<content_rating",
+                   f'<launchable type="desktop-id">{APP_ID}.desktop</launchable>']:
+        check(needed in text, f"the metainfo lacks {needed!r}")
+    print(f"{len(files)} files installed, validators pass")
+
+
+def deb_listing(deb):
+    """The package's entries as install paths, folders ending in '/'."""
+    result = run(["dpkg-deb", "--contents", deb])
+    check(result.returncode == 0, f"dpkg-deb --contents failed: {result.stderr}")
+    entries = []
+    for line in result.stdout.splitlines():
+        fields = line.split(None, 5)
+        check(fields[1] == "root/root", f"not owned by root: {line}")
+        path = fields[5].split(" -> ")[0]
+        if path == "./":
+            continue
+        entries.append(path[2:] if path.startswith("./") else path)
+    return sorted(entries)
+
+
+def check_package(build, work):
+    packages = os.path.join(work, "packages")
+    result = run([CPACK, "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"),
+                  "-B", packages], cwd=build)
+    check(result.returncode == 0, f"cpack failed:\n{result.stdout}{result.stderr}")
+    debs = [f for f in os.listdir(packages) if f.endswith(".deb")]
+    check(len(debs) == 1, f"cpack made {debs}")
+    deb = os.path.join(packages, debs[0])
+    arch = run(["dpkg", "--print-architecture"]).stdout.strip()
+    check(debs[0] == f"{EXECUTABLE}_{VERSION}_{arch}.deb", f"the package is named {debs[0]}")
+
+    fields = {}
+    for name in ["Package", "Version", "Section", "Maintainer", "Description", "Depends",
+                 "Homepage"]:
+        fields[name] = run(["dpkg-deb", "--field", deb, name]).stdout.strip()
+        check(fields[name], f"the package has no {name} field")
+    check(fields["Package"] == EXECUTABLE, f"the package is called {fields['Package']}")
+    check(fields["Version"] == VERSION, f"the package's version is {fields['Version']}")
+    depends = fields["Depends"]
+    for library in ["libqt6widgets6", "libqt6svg6", "libsdl2-2.0-0", "libsndfile1", "libc6"]:
+        check(re.search(rf"(^|, ){re.escape(library)}\b", depends),
+              f"the package does not depend on {library}: {depends}")
+    check("GPL" in fields["Description"], "the package's description names no licence")
+
+    tree = os.path.join(work, "tree")
+    install(build, tree)
+    installed = listing(tree)
+    packaged = deb_listing(deb)
+    check(packaged == installed,
+          "the package's contents differ from the installed tree:\n"
+          + "".join(f"  not packaged {f}\n" for f in installed if f not in packaged)
+          + "".join(f"  not installed {f}\n" for f in packaged if f not in installed))
+
+    extracted = os.path.join(work, "extracted")
+    result = run(["dpkg-deb", "-x", deb, extracted])
+    check(result.returncode == 0, f"dpkg-deb -x failed: {result.stderr}")
+    check(listing(extracted) == installed, "the extracted tree differs from the installed one")
+    program = os.path.join(extracted, "usr/bin", EXECUTABLE)
+    check(os.access(program, os.X_OK), f"{program} is not executable")
+    try:
+        result = run([program, "--version"], timeout=30)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{program} --version did not end within 30 s") from None
+    check(result.returncode == 0 and result.stdout.strip() == f"Tessaly Clock {VERSION}",
+          f"{program} --version ended with {result.returncode} and printed "
+          f"{result.stdout!r} {result.stderr!r}, expected 'Tessaly Clock {VERSION}'")
+    print(f"{debs[0]}: {len(packaged)} entries, as installed; {result.stdout.strip()}")
+    return program
+
+
+def main():
+    global CMAKE, CPACK
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--cmake", default=CMAKE)
+    parser.add_argument("--cpack", default=CPACK)
+    parser.add_argument("what", choices=["tree", "package"])
+    args = parser.parse_args()
+    CMAKE, CPACK = args.cmake, args.cpack
+    missing = [t for t in [CMAKE, CPACK, "desktop-file-validate", "appstreamcli",
+                           "dpkg-deb", "dpkg-shlibdeps", "file"] if not shutil.which(t)]
+    if missing:
+        print(f"missing tools: {', '.join(missing)} (make test installs them)", file=sys.stderr)
+        return 1
+    work = tempfile.mkdtemp(prefix=f"install-{args.what}-", dir=os.environ.get("XDG_RUNTIME_DIR"))
+    try:
+        if args.what == "tree":
+            root = os.path.join(work, "root")
+            install(args.build, root)
+            check_tree(args.source, root)
+        else:
+            check_package(os.path.abspath(args.build), work)
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
