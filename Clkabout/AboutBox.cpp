@@ -8,6 +8,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
 
@@ -180,6 +184,65 @@ void TAboutBox::FormCreate() {
 
 void TAboutBox::OKButtonClick() {
     hide();
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        fitIntoScreen();
+    }
+}
+
+// The designed place and size suit a screen of 800 pixels at 96 dpi. On a
+// smaller screen, or at a larger scale, the box moves into the screen's
+// available area; where it is taller than that area, its text scrolls above
+// an OK button that stays in view.
+void TAboutBox::fitIntoScreen() {
+    const QScreen* where = screen();
+    if (!where) {
+        return;
+    }
+    const QRect available = where->availableGeometry();
+    // The window manager's frame is known only once it has framed the box;
+    // before that, a title bar of the style's height stands in for it.
+    QMargins frame(geometry().left() - frameGeometry().left(),
+                   geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(),
+                   frameGeometry().bottom() - geometry().bottom());
+    if (frame.isNull()) {
+        const int border = 4;
+        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border,
+                         border);
+    }
+    const int roomHeight = available.height() - frame.top() - frame.bottom();
+    if (!m_scrolls && roomHeight < height()) {
+        m_scrolls = true;
+        auto* area = new QScrollArea(this);
+        area->setObjectName(QStringLiteral("AboutScroll"));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setBackgroundRole(QPalette::Button);
+        QWidget* panel = findChild<QWidget*>(QStringLiteral("Panel1"));
+        auto* content = new QWidget;
+        content->setFixedSize(kClientWidth, OKButton->y() - 4);
+        panel->setParent(content);
+        area->setWidget(content);
+        const int buttonRow = height() - OKButton->y() + 4;
+        const int boxHeight = std::max(buttonRow * 2, roomHeight);
+        const int scrollBar = area->verticalScrollBar()->sizeHint().width();
+        setFixedSize(kClientWidth + scrollBar, boxHeight);
+        area->setGeometry(0, 0, width(), boxHeight - buttonRow);
+        OKButton->move((width() - OKButton->width()) / 2, boxHeight - buttonRow + 4);
+        area->show();
+        panel->show();
+    }
+    // pos() and move() place the frame's corner.
+    QRect place(pos(), size().grownBy(frame));
+    place.moveLeft(std::clamp(place.left(), available.left(),
+                              std::max(available.left(), available.right() + 1 - place.width())));
+    place.moveTop(std::clamp(place.top(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - place.height())));
+    move(place.topLeft());
 }
 
 // The box has no cancel button: Escape does nothing.

@@ -26,4 +26,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fitIntoScreen();
+    bool m_scrolls = false;
 };

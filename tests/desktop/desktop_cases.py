@@ -538,6 +538,10 @@ def missing_bell(context):
         program.check_running()
 
 
+from cases_desktops import CASES as DESKTOPS_CASES  # noqa: E402
+
+CASES.update(DESKTOPS_CASES)
+
 # --------------------------------------------------------------------------
 
 MISSING_TOOL_MESSAGE = ("missing tools: {}. The desktop tests need the Debian packages xvfb "
