@@ -216,9 +216,8 @@ def wayland(context):
         log(f"the window is at {box}")
         left, top, width, height = box
 
-        # The decoration's Maximize: the window stays as it is, and so does
-        # the program.
-        # the program; a second time too.
+        # The decoration's Maximize: the window returns to its place and
+        # size at once, and the program goes on; a second time too.
         for _time in range(2):
             session.windows.click(left + width + MAXIMIZE_BUTTON_CENTRE[0],
                                   top + MAXIMIZE_BUTTON_CENTRE[1])
