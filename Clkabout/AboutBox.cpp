@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QMoveEvent>
 #include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
@@ -236,13 +237,32 @@ void TAboutBox::fitIntoScreen() {
         area->show();
         panel->show();
     }
+    placeInScreen(available, frame);
+}
+
+// Once the window manager has framed the box its frame is known, and the
+// box may have to move again to lie wholly in the available area.
+void TAboutBox::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    const QMargins frame(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    if (isVisible() && !frame.isNull() && screen()) {
+        placeInScreen(screen()->availableGeometry(), frame);
+    }
+}
+
+void TAboutBox::placeInScreen(const QRect& available, const QMargins& frame) {
     // pos() and move() place the frame's corner.
     QRect place(pos(), size().grownBy(frame));
     place.moveLeft(std::clamp(place.left(), available.left(),
                               std::max(available.left(), available.right() + 1 - place.width())));
     place.moveTop(std::clamp(place.top(), available.top(),
                              std::max(available.top(), available.bottom() + 1 - place.height())));
-    move(place.topLeft());
+    if (place.topLeft() != pos()) {
+        move(place.topLeft());
+    }
 }
 
 // The box has no cancel button: Escape does nothing.

@@ -27,8 +27,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void fitIntoScreen();
+    void placeInScreen(const QRect& available, const QMargins& frame);
     bool m_scrolls = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QFontMetrics>
+#include <QImage>
 #include <QtMath>
 #include <QPainter>
 #include <QRadioButton>
@@ -18,10 +19,9 @@ bool whole(qreal value) {
 
 // Draws the style's frame so that every edge lands on whole device pixels.
 // At a fractional scale (1.5, or 144 dpi) a widget's place may fall between
-// device pixels; the style's one-pixel line along such an edge then lies
-// half outside the widget's pixels and is lost. The frame is drawn instead
-// on the device pixels that are wholly the widget's, in a whole multiple of
-// the style's own line.
+// device pixels, and the style's one-pixel line along such an edge is lost.
+// There the style draws the frame as it would at scale 1, on the device
+// pixels that are wholly the widget's, in a whole multiple of its line.
 void drawWholeFrame(QWidget* widget, QPainter& painter, QStyleOptionFrame& option) {
     const QTransform device = painter.deviceTransform();
     const bool aligned = device.type() <= QTransform::TxScale && whole(device.m11()) &&
@@ -36,14 +36,23 @@ void drawWholeFrame(QWidget* widget, QPainter& painter, QStyleOptionFrame& optio
     const QRect pixels(QPoint(qCeil(area.left() - kHair), qCeil(area.top() - kHair)),
                        QPoint(qFloor(area.right() + kHair) - 1, qFloor(area.bottom() + kHair) - 1));
     const int unit = std::max(1, qFloor(std::min(device.m11(), device.m22()) + kHair));
+    if (pixels.width() < unit || pixels.height() < unit) {
+        return;
+    }
+    QImage frame(pixels.size() / unit, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    {
+        QPainter onFrame(&frame);
+        option.rect = frame.rect();
+        widget->style()->drawPrimitive(QStyle::PE_Frame, &option, &onFrame, widget);
+    }
     // What the painter adds beyond its world transform: the scale and the
     // widget's offset in the window.
     const QTransform beyondWorld = painter.worldTransform().inverted() * device;
     painter.save();
     painter.setWorldTransform(QTransform(unit, 0, 0, unit, pixels.left(), pixels.top()) *
                               beyondWorld.inverted());
-    option.rect = QRect(0, 0, pixels.width() / unit, pixels.height() / unit);
-    widget->style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, widget);
+    painter.drawImage(0, 0, frame);
     painter.restore();
 }
 

@@ -261,10 +261,9 @@ def check_above(session, window, main, what):
           f"manager's stacking order")
 
 
-def wait_window(session, program, title, what):
+def wait_window(session, pid, title, what):
     def found():
-        program.check_running()
-        windows = [w for w in session.windows.managed(program.pid, title=title)
+        windows = [w for w in session.windows.managed(pid, title=title)
                    if (session.windows.info(w) or {}).get("viewable")]
         return windows[0] if windows else None
     return wait_for(found, 10, what)
@@ -277,23 +276,36 @@ def workarea(session):
 
 
 def check_inside_workarea(session, window, what):
-    info = session.windows.info(window)
-    left, right, top, bottom = session.windows.frame_extents(window)
+    """The window's frame lies within the work area, once the window manager
+    has framed it and the program has had the chance to move it."""
     x0, y0, w, h = workarea(session)
-    frame = (info["x"] - left, info["y"] - top, info["x"] + info["width"] + right,
-             info["y"] + info["height"] + bottom)
-    log(f"the {what}'s frame spans {frame}; the work area {x0},{y0} {w}x{h}")
-    check(frame[0] >= x0 and frame[1] >= y0 and frame[2] <= x0 + w and frame[3] <= y0 + h,
-          f"the {what}'s frame {frame} leaves the screen's work area {(x0, y0, x0 + w, y0 + h)}")
+    seen = []
+
+    def inside():
+        info = session.windows.info(window)
+        left, right, top, bottom = session.windows.frame_extents(window)
+        frame = (info["x"] - left, info["y"] - top, info["x"] + info["width"] + right,
+                 info["y"] + info["height"] + bottom)
+        seen[:] = [frame]
+        return (frame[0] >= x0 and frame[1] >= y0 and frame[2] <= x0 + w
+                and frame[3] <= y0 + h)
+
+    try:
+        wait_for(inside, 3, f"the {what} to lie in the work area")
+    except TestFailure:
+        raise TestFailure(f"the {what}'s frame {seen[0]} leaves the screen's work area "
+                          f"{(x0, y0, x0 + w, y0 + h)}") from None
+    log(f"the {what}'s frame spans {seen[0]}; the work area {x0},{y0} {w}x{h}")
 
 
-def open_about(session, program, window):
+def open_about(session, window, pid, scale=1):
     """Help > About through the menu bar: File opens with a click, the arrow
     key moves on to Help, whose first item is About."""
-    x, client_top, menu_bar = program.client_origin(window)
+    info = session.windows.info(window)
+    menu_bar = info["height"] - round(CLIENT_HEIGHT * scale)
     session.windows.activate(window)
-    session.windows.click(x + 18, client_top - menu_bar // 2)
-    menus = wait_for(lambda: session.windows.popup_menus(program.pid), 5, "the File menu")
+    session.windows.click(info["x"] + round(18 * scale), info["y"] + menu_bar // 2)
+    menus = wait_for(lambda: session.windows.popup_menus(pid), 5, "the File menu")
     file_menu_x = menus[0][1]["x"]
 
     def key(name):
@@ -301,10 +313,10 @@ def open_about(session, program, window):
         check(result.returncode == 0, f"xdotool key {name} failed: {result.stderr}")
 
     key("Right")
-    wait_for(lambda: [m for m in session.windows.popup_menus(program.pid)
+    wait_for(lambda: [m for m in session.windows.popup_menus(pid)
                       if m[1]["x"] > file_menu_x], 5, "the Help menu")
     key("Return")
-    return wait_window(session, program, "About", "the About box")
+    return wait_window(session, pid, "About", "the About box")
 
 
 @case("dialogs_above")
@@ -319,13 +331,14 @@ def dialogs_above(context):
         x, y, _menu_bar = program.client_origin(window)
         left, top, width, height = EDT_BELL_SOUND
         session.windows.click(x + left + width // 2, y + top + height // 2, repeat=2)
-        dialog = wait_window(session, program, "Choose Principle Sound", "the file dialog")
+        dialog = wait_window(session, program.pid, "Choose Principle Sound",
+                             "the file dialog")
         check_above(session, dialog, window, "file dialog")
         session.windows.close(dialog)
         wait_for(lambda: not session.windows.managed(program.pid, title="Choose Principle Sound"),
                  5, "the file dialog to close")
 
-        about = open_about(session, program, window)
+        about = open_about(session, window, program.pid)
         check_above(session, about, window, "About box")
         check_inside_workarea(session, about, "About box")
         program.check_running()
@@ -387,6 +400,6 @@ def scaled(context, scale):
             raise TestFailure(f"at scale {scale} these frame edges are not drawn: "
                               f"{', '.join(missing_edges())}") from None
 
-        about = open_about(session, program, window)
+        about = open_about(session, window, program.pid, scale)
         check_inside_workarea(session, about, "About box")
         program.check_running()
