@@ -347,6 +347,9 @@ SdlSoundSystem::SdlSoundSystem() {
     // the role of notification sounds, whose volume a desktop may set apart.
     SDL_SetHint(SDL_HINT_APP_NAME, product::kDisplayName);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "event");
+    // SDL passes the role on to PipeWire only; PulseAudio takes it from the
+    // environment of the connecting client. A role the user set stays.
+    SDL_setenv("PULSE_PROP_media.role", "event", 0);
     // SDL would otherwise take SIGTERM and SIGINT for itself, and the clock
     // would ignore a logout's or the user's request to end.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -403,3 +403,43 @@ def scaled(context, scale):
         about = open_about(session, window, program.pid, scale)
         check_inside_workarea(session, about, "About box")
         program.check_running()
+
+
+# --------------------------------------------------------------------------
+# The sound mixer's view
+
+# The bell player's Play button: the left half of its bar in the bell panel.
+PLAY_BELL = (16 + 336 + 14, 120 + 8 + 12)
+
+
+@case("mixer_names")
+def mixer_names(context):
+    """A bell played from the window reaches the sound server as the
+    program's name, a stream a user understands and an event sound."""
+    with Session("mixer_names", context.artifacts) as session:
+        session.start()
+        program_path = session.install_program(context.build_dir, context.program, sounds="test")
+        program = session.start_program(program_path, session.profile())
+        window = program.wait_main_window()
+        session.windows.activate(window)
+        x, y, _menu_bar = program.client_origin(window)
+        session.windows.click(x + PLAY_BELL[0], y + PLAY_BELL[1])
+
+        def stream():
+            result = subprocess.run(["pactl", "list", "sink-inputs"],
+                                    env=session.pulse_client_env(), capture_output=True,
+                                    text=True, timeout=10)
+            streams = []
+            for block in result.stdout.split("Sink Input #")[1:]:
+                props = dict(re.findall(r'^\s*([\w.]+) = "(.*)"$', block, re.MULTILINE))
+                if props.get("application.process.id") == str(program.pid):
+                    streams.append(props)
+            return streams
+
+        streams = wait_for(stream, 10, "the bell's stream at the sound server")
+        seen = [{key: props.get(key) for key in ("application.name", "media.name", "media.role")}
+                for props in streams]
+        log(f"the streams: {seen}")
+        expected = {"application.name": TITLE, "media.name": "Bells", "media.role": "event"}
+        check(expected in seen, f"the mixer shows {seen}, expected {expected} among them")
+        program.check_running()
