@@ -28,6 +28,7 @@ FIRST_RUN_SETTINGS = {"Mode": "Hourly", "Bell": "bell.wav", "Quarter": "sbell.wa
 # Places in the main window's client area, from its layout: (left, top,
 # width, height).
 EDT_BELL_SOUND = (16 + 9, 120 + 9, 231, 24)
+BTN_CHIMES = (16 + 295, 216 + 8, 97, 25)
 # The frames a first run (Hourly) shows.
 FRAMES = {"rgBellSelect": (16, 16, 209, 97), "pnlBell": (16, 120, 401, 41),
           "pTimer": (16, 264, 401, 89)}
@@ -341,6 +342,38 @@ def dialogs_above(context):
         about = open_about(session, window, program.pid)
         check_above(session, about, window, "About box")
         check_inside_workarea(session, about, "About box")
+        program.check_running()
+
+
+@case("error_box_above")
+def error_box_above(context):
+    """The error box of a chime that is missing opens above the main window,
+    and the window offers no maximise to the window manager."""
+    with Session("error_box_above", context.artifacts) as session:
+        session.start()
+        folder = os.path.join(session.dir, "bare")
+        os.makedirs(folder)
+        program_path = os.path.join(folder, os.path.basename(context.program))
+        shutil.copy2(context.program, program_path)
+        profile = session.profile()
+        write_settings(profile, dict(FIRST_RUN_SETTINGS, Mode="Clock"))
+        program = session.start_program(program_path, profile)
+        program.wait_tray_icon()
+        # A second start brings the hidden window up.
+        second = session.start_program(program_path, profile, name="second-start")
+        check(second.wait_exit(5) == 0, "the second start failed")
+        window = program.wait_main_window()
+        session.windows.activate(window)
+        x, y, _menu_bar = program.client_origin(window)
+        left, top, width, height = BTN_CHIMES
+        session.windows.click(x + left + width // 2, y + top + height // 2)
+        box = wait_for(lambda: program.error_boxes(), 10, "the error box of the chimes' Test")[0]
+        check_above(session, box, window, "error box")
+        actions = session.windows.atoms(window, "_NET_WM_ALLOWED_ACTIONS")
+        log(f"the main window allows {sorted(actions)}")
+        check(not actions & {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                             "_NET_WM_ACTION_FULLSCREEN"},
+              f"the window manager offers to maximise the main window: {sorted(actions)}")
         program.check_running()
 
 
