@@ -211,9 +211,10 @@ void TAboutBox::fitIntoScreen() {
                    frameGeometry().right() - geometry().right(),
                    frameGeometry().bottom() - geometry().bottom());
     if (frame.isNull()) {
-        const int border = 4;
-        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border,
-                         border);
+        // Generous, so that the real frame fits within it.
+        const int border = 6;
+        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border,
+                         border, border);
     }
     const int roomHeight = available.height() - frame.top() - frame.bottom();
     if (!m_scrolls && roomHeight < height()) {
@@ -237,6 +238,7 @@ void TAboutBox::fitIntoScreen() {
         area->show();
         panel->show();
     }
+    m_awaitingFrame = frameGeometry() == geometry();
     placeInScreen(available, frame);
 }
 
@@ -248,7 +250,9 @@ void TAboutBox::moveEvent(QMoveEvent* event) {
                          geometry().top() - frameGeometry().top(),
                          frameGeometry().right() - geometry().right(),
                          frameGeometry().bottom() - geometry().bottom());
-    if (isVisible() && !frame.isNull() && screen()) {
+    // Only the first time: later moves are the user's.
+    if (m_awaitingFrame && isVisible() && !frame.isNull() && screen()) {
+        m_awaitingFrame = false;
         placeInScreen(screen()->availableGeometry(), frame);
     }
 }
@@ -261,7 +265,9 @@ void TAboutBox::placeInScreen(const QRect& available, const QMargins& frame) {
     place.moveTop(std::clamp(place.top(), available.top(),
                              std::max(available.top(), available.bottom() + 1 - place.height())));
     if (place.topLeft() != pos()) {
-        move(place.topLeft());
+        // The client area is placed, not the frame: before the window
+        // manager has framed the box, Qt cannot place the frame reliably.
+        setGeometry(QRect(place.topLeft() + QPoint(frame.left(), frame.top()), size()));
     }
 }
 

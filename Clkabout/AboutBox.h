@@ -33,4 +33,5 @@ private:
     void fitIntoScreen();
     void placeInScreen(const QRect& available, const QMargins& frame);
     bool m_scrolls = false;
+    bool m_awaitingFrame = false;
 };

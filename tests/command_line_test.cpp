@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kWaitMs = 10000;
 
-struct Run {
+struct Finished {
     bool finished = false;
     int exitCode = -1;
     std::string out;
@@ -76,11 +76,11 @@ protected:
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     }
 
-    Run run(const QStringList& args) {
+    Finished run(const QStringList& args) {
         QProcess process;
         process.setProcessEnvironment(m_env);
         process.start(QStringLiteral(TESSALY_PROGRAM), args);
-        Run result;
+        Finished result;
         result.finished = process.waitForFinished(kWaitMs);
         if (!result.finished) {
             process.kill();
@@ -139,7 +139,7 @@ TEST_F(CommandLineTest, HelpAndVersionAnswerWithoutADisplayAndTouchNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
-        const Run r = run(c.args);
+        const Finished r = run(c.args);
         ASSERT_TRUE(r.finished);
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.err, "");
@@ -168,7 +168,7 @@ TEST_F(CommandLineTest, ArgumentsItDoesNotTakeAreRefusedWithExitTwo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
-        const Run r = run(c.args);
+        const Finished r = run(c.args);
         ASSERT_TRUE(r.finished);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_EQ(r.out, "");
@@ -182,7 +182,7 @@ TEST_F(CommandLineTest, NoDisplayIsOneClearLineAndAFailure) {
     withoutDisplay();
     startRunningInstance();
     const auto before = namesUnder(m_root.path());
-    const Run r = run({});
+    const Finished r = run({});
     ASSERT_TRUE(r.finished) << "the program hung";
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.exitCode, -1) << "the program crashed or aborted";

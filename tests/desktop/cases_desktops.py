@@ -435,6 +435,8 @@ def scaled(context, scale):
 
         about = open_about(session, window, program.pid, scale)
         check_inside_workarea(session, about, "About box")
+        Xlib.grab(session.display, 0, 0, *SCREEN).write_png(
+            os.path.join(context.artifacts, "about-box.png"))
         program.check_running()
 
 
