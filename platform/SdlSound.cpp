@@ -367,8 +367,10 @@ SdlSoundSystem::~SdlSoundSystem() {
 
 // Each player's stream, by the name a user meets in the mixer.
 std::unique_ptr<SoundDevice> SdlSoundSystem::createDevice(const QString& playerName) {
+    // The first player rings the bells and chimes, the second the taps
+    // before them and the hour's strikes.
     const QString stream = playerName == QLatin1String("MediaPlayer1")   ? QStringLiteral("Bells")
-                           : playerName == QLatin1String("MediaPlayer2") ? QStringLiteral("Quarter bells")
+                           : playerName == QLatin1String("MediaPlayer2") ? QStringLiteral("Taps and strikes")
                                                                          : playerName;
     return std::make_unique<SdlSoundDevice>(stream);
 }

@@ -449,8 +449,8 @@ PLAY_BELL = (16 + 336 + 14, 120 + 8 + 12)
 
 @case("mixer_names")
 def mixer_names(context):
-    """A bell played from the window reaches the sound server as the
-    program's name, a stream a user understands and an event sound."""
+    """A bell played from the window reaches the sound server under the
+    program's name, on streams a user understands, as event sounds."""
     with Session("mixer_names", context.artifacts) as session:
         session.start()
         program_path = session.install_program(context.build_dir, context.program, sounds="test")
@@ -471,10 +471,22 @@ def mixer_names(context):
                     streams.append(props)
             return streams
 
-        streams = wait_for(stream, 10, "the bell's stream at the sound server")
-        seen = [{key: props.get(key) for key in ("application.name", "media.name", "media.role")}
-                for props in streams]
+        # The tap before the bell plays on a stream of its own.
+        expected = [{"application.name": TITLE, "media.name": name, "media.role": "event"}
+                    for name in ("Taps and strikes", "Bells")]
+        seen = []
+
+        def both():
+            for props in stream():
+                found = {key: props.get(key) for key in ("application.name", "media.name",
+                                                         "media.role")}
+                if found not in seen:
+                    seen.append(found)
+            return all(each in seen for each in expected)
+
+        try:
+            wait_for(both, 10, "the tap's and the bell's streams at the sound server")
+        except TestFailure:
+            raise TestFailure(f"the mixer showed {seen}, expected {expected}") from None
         log(f"the streams: {seen}")
-        expected = {"application.name": TITLE, "media.name": "Bells", "media.role": "event"}
-        check(expected in seen, f"the mixer shows {seen}, expected {expected} among them")
         program.check_running()
