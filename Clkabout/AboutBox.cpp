@@ -7,11 +7,11 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QMoveEvent>
 #include <QShowEvent>
 #include <QStyle>
 #include <algorithm>

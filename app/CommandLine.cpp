@@ -71,7 +71,7 @@ std::optional<int> answerWithoutDisplay(int argc, char* argv[]) {
     p.parser.parse(arguments);
     if (p.parser.isSet(p.version)) {
         print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(product::kDisplayName),
-                                                   QLatin1String(product::kVersion)));
+                                                    QLatin1String(product::kVersion)));
         return EXIT_SUCCESS;
     }
     if (p.parser.isSet(p.help)) {
@@ -109,6 +109,7 @@ std::optional<int> rejectUnknownArguments(const QStringList& arguments) {
     if (error.isEmpty()) {
         return std::nullopt;
     }
-    print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(name, error));
+    print(stderr,
+          QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(name, error));
     return kUsageError;
 }

@@ -2,16 +2,16 @@
 // About box and the message loop.
 
 #include "AboutBox.h"
-#include "CommandLine.h"
 #include "AppIcon.h"
 #include "Autostart.h"
+#include "CommandLine.h"
 #include "QtCoreOutside.h"
 #include "QtSettingsStore.h"
 #include "QtWidgetsOutside.h"
 #include "SdlSound.h"
 #include "SingleInstance.h"
-#include "fmMain.h"
 #include "core/ProductIdentity.h"
+#include "fmMain.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -369,8 +369,11 @@ SdlSoundSystem::~SdlSoundSystem() {
 std::unique_ptr<SoundDevice> SdlSoundSystem::createDevice(const QString& playerName) {
     // The first player rings the bells and chimes, the second the taps
     // before them and the hour's strikes.
-    const QString stream = playerName == QLatin1String("MediaPlayer1")   ? QStringLiteral("Bells")
-                           : playerName == QLatin1String("MediaPlayer2") ? QStringLiteral("Taps and strikes")
-                                                                         : playerName;
+    QString stream = playerName;
+    if (playerName == QLatin1String("MediaPlayer1")) {
+        stream = QStringLiteral("Bells");
+    } else if (playerName == QLatin1String("MediaPlayer2")) {
+        stream = QStringLiteral("Taps and strikes");
+    }
     return std::make_unique<SdlSoundDevice>(stream);
 }

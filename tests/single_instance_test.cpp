@@ -244,10 +244,12 @@ TEST_F(SingleInstanceTest, SecondStartEndsQuicklyWhenNobodyListens) {
 // them for the same user, must neither keep the clock from starting nor
 // receive its activation.
 TEST_F(SingleInstanceTest, AnotherProgramsGenericNamesDoNotInterfere) {
-    QLockFile foreignLock(m_runtime.filePath(QStringLiteral("My_Unique_Application_Mutex_Name.lock")));
+    QLockFile foreignLock(
+        m_runtime.filePath(QStringLiteral("My_Unique_Application_Mutex_Name.lock")));
     ASSERT_TRUE(foreignLock.tryLock(0));
     QLocalServer foreignChannel;
-    ASSERT_TRUE(foreignChannel.listen(m_runtime.filePath(QStringLiteral("My_Unique_App_Message_Name"))));
+    ASSERT_TRUE(
+        foreignChannel.listen(m_runtime.filePath(QStringLiteral("My_Unique_App_Message_Name"))));
 
     QProcess& primary = start();
     ASSERT_TRUE(waitForLines(primary, "primary", 1));

@@ -3,11 +3,11 @@
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QImage>
-#include <QtMath>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 
