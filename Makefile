@@ -7,11 +7,12 @@ BUILD_TYPE  ?= Release
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
 RUN_PACKAGES  := cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 \
-                 libsdl2-dev libsndfile1-dev libebur128-dev
+                 qt6-wayland libsdl2-dev libsndfile1-dev libebur128-dev
 # The .deb: dpkg-shlibdeps finds its dependencies, file tells it the binaries.
 PACKAGE_PACKAGES := dpkg-dev file
 TEST_PACKAGES := googletest libgtest-dev xvfb xauth x11-utils xdotool wmctrl \
                  openbox trayer pulseaudio pulseaudio-utils sox faketime procps python3 \
+                 weston dbus python3-dbus python3-gi \
                  desktop-file-utils appstream $(PACKAGE_PACKAGES)
 # The benchmarks' command lines use /usr/bin/time.
 BENCH_PACKAGES := time

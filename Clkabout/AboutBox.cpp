@@ -7,7 +7,12 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
 
@@ -180,6 +185,90 @@ void TAboutBox::FormCreate() {
 
 void TAboutBox::OKButtonClick() {
     hide();
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        fitIntoScreen();
+    }
+}
+
+// The designed place and size suit a screen of 800 pixels at 96 dpi. On a
+// smaller screen, or at a larger scale, the box moves into the screen's
+// available area; where it is taller than that area, its text scrolls above
+// an OK button that stays in view.
+void TAboutBox::fitIntoScreen() {
+    const QScreen* where = screen();
+    if (!where) {
+        return;
+    }
+    const QRect available = where->availableGeometry();
+    // The window manager's frame is known only once it has framed the box;
+    // before that, a title bar of the style's height stands in for it.
+    QMargins frame(geometry().left() - frameGeometry().left(),
+                   geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(),
+                   frameGeometry().bottom() - geometry().bottom());
+    if (frame.isNull()) {
+        // Generous, so that the real frame fits within it.
+        const int border = 6;
+        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border,
+                         border, border);
+    }
+    const int roomHeight = available.height() - frame.top() - frame.bottom();
+    if (!m_scrolls && roomHeight < height()) {
+        m_scrolls = true;
+        auto* area = new QScrollArea(this);
+        area->setObjectName(QStringLiteral("AboutScroll"));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setBackgroundRole(QPalette::Button);
+        QWidget* panel = findChild<QWidget*>(QStringLiteral("Panel1"));
+        auto* content = new QWidget;
+        content->setFixedSize(kClientWidth, OKButton->y() - 4);
+        panel->setParent(content);
+        area->setWidget(content);
+        const int buttonRow = height() - OKButton->y() + 4;
+        const int boxHeight = std::max(buttonRow * 2, roomHeight);
+        const int scrollBar = area->verticalScrollBar()->sizeHint().width();
+        setFixedSize(kClientWidth + scrollBar, boxHeight);
+        area->setGeometry(0, 0, width(), boxHeight - buttonRow);
+        OKButton->move((width() - OKButton->width()) / 2, boxHeight - buttonRow + 4);
+        area->show();
+        panel->show();
+    }
+    m_awaitingFrame = frameGeometry() == geometry();
+    placeInScreen(available, frame);
+}
+
+// Once the window manager has framed the box its frame is known, and the
+// box may have to move again to lie wholly in the available area.
+void TAboutBox::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    const QMargins frame(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    // Only the first time: later moves are the user's.
+    if (m_awaitingFrame && isVisible() && !frame.isNull() && screen()) {
+        m_awaitingFrame = false;
+        placeInScreen(screen()->availableGeometry(), frame);
+    }
+}
+
+void TAboutBox::placeInScreen(const QRect& available, const QMargins& frame) {
+    // pos() and move() place the frame's corner.
+    QRect place(pos(), size().grownBy(frame));
+    place.moveLeft(std::clamp(place.left(), available.left(),
+                              std::max(available.left(), available.right() + 1 - place.width())));
+    place.moveTop(std::clamp(place.top(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - place.height())));
+    if (place.topLeft() != pos()) {
+        // The client area is placed, not the frame: before the window
+        // manager has framed the box, Qt cannot place the frame reliably.
+        setGeometry(QRect(place.topLeft() + QPoint(frame.left(), frame.top()), size()));
+    }
 }
 
 // The box has no cancel button: Escape does nothing.

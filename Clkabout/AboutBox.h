@@ -26,4 +26,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void fitIntoScreen();
+    void placeInScreen(const QRect& available, const QMargins& frame);
+    bool m_scrolls = false;
+    bool m_awaitingFrame = false;
 };

@@ -7,7 +7,7 @@ void TfmMain::TrayMessage(TrayEvent event) {
     if (event == TrayEvent::RightPress) {
         m_outside.tray.popupMenu();
     }
-    if (event == TrayEvent::DoubleClick) {
+    if (event == TrayEvent::DoubleClick || event == TrayEvent::Activate) {
         Open1Click();
     }
 }

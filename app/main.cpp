@@ -4,20 +4,33 @@
 #include "AboutBox.h"
 #include "AppIcon.h"
 #include "Autostart.h"
+#include "CommandLine.h"
 #include "QtCoreOutside.h"
 #include "QtSettingsStore.h"
 #include "QtWidgetsOutside.h"
 #include "SdlSound.h"
 #include "SingleInstance.h"
+#include "core/ProductIdentity.h"
 #include "fmMain.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> answered = answerWithoutDisplay(argc, argv)) {
+        return *answered;
+    }
+    // The tray's entry on a status-notifier bus and the --version line read
+    // the program's name; Wayland docks find the desktop entry by its id.
+    QCoreApplication::setApplicationName(QLatin1String(product::kDisplayName));
+    QCoreApplication::setApplicationVersion(QLatin1String(product::kVersion));
+    QGuiApplication::setDesktopFileName(QLatin1String(product::kAppId));
     // The icon, for the tray and the windows.
     registerAppIconResource();
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> qtApp = connectToDisplay(argc, argv);
+    if (const std::optional<int> refused = rejectUnknownArguments(QCoreApplication::arguments())) {
+        return *refused;
+    }
 
     SingleInstance instance;
     if (!instance.becomeOnlyInstance()) {
@@ -50,9 +63,11 @@ int main(int argc, char* argv[]) {
     TfmMain fmMain(outside);
     // The program lives in the tray: neither window keeps a taskbar button.
     keepOffTaskbar(&fmMain);
+    keepNormalState(&fmMain);
+    fileDialog.setParentWindow(&fmMain);
     QObject::connect(&instance, &SingleInstance::activationRequested, &fmMain,
                      [&fmMain] { fmMain.guarded([&fmMain] { fmMain.AppMessage(); }); });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &fmMain,
+    QObject::connect(qtApp.get(), &QGuiApplication::commitDataRequest, &fmMain,
                      [&fmMain] { fmMain.SessionEnding(); });
     fmMain.FormCreate();
 

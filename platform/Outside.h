@@ -127,7 +127,10 @@ public:
     virtual bool isActive() const = 0;
 };
 
-enum class TrayEvent { RightPress, DoubleClick, Click };
+// What the user did to the tray icon. Activate is a status-notifier host's
+// request to open the program (its click on the icon); an XEmbed tray
+// reports the mouse itself: Click, DoubleClick, RightPress.
+enum class TrayEvent { RightPress, DoubleClick, Click, Activate };
 
 // The tray icon and its menu ("Open" bold and default, "Exit", "Remove").
 class TrayIcon {

@@ -1,6 +1,7 @@
 #include "QtWidgetsOutside.h"
 
 #include "AppIcon.h"
+#include "TrayHost.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -10,6 +11,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <cstring>
@@ -139,6 +142,87 @@ void keepOffTaskbar(QWidget* window) {
 #endif
 }
 
+namespace {
+
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+class NormalStateKeeper : public QObject {
+public:
+    explicit NormalStateKeeper(QWidget* window) : QObject(window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // The native window exists from the first show on.
+        if (event->type() == QEvent::Show && !m_watching && m_window->windowHandle()) {
+            m_watching = true;
+            connect(m_window->windowHandle(), &QWindow::windowStateChanged, this,
+                    [this](Qt::WindowState state) { requested(state); });
+        }
+        if (event->type() == QEvent::WindowStateChange) {
+            reported();
+        }
+        // The compositor has configured the normal state again once the
+        // window is back within its own limits.
+        if (event->type() == QEvent::Resize && m_lifted && !(m_window->windowState() & kLarge) &&
+            m_window->width() <= m_window->maximumWidth() &&
+            m_window->height() <= m_window->maximumHeight()) {
+            m_lifted = false;
+            m_window->windowHandle()->setMaximumSize(m_window->maximumSize());
+        }
+        return false;
+    }
+
+private:
+    static constexpr Qt::WindowStates kLarge = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+    // A state asked for within the process: by Qt's own decoration, which
+    // asks the compositor directly.
+    void requested(Qt::WindowState state) {
+        if (!onWayland()) {
+            return;
+        }
+        if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
+            // The compositor will configure the large state, and it may end
+            // a client whose surface then keeps another size. Until the
+            // state is undone, the window may take the size it is given.
+            m_lifted = true;
+            m_window->windowHandle()->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        } else if (state == Qt::WindowMinimized) {
+            // Later: the decoration's click handler is still running.
+            QTimer::singleShot(0, m_window, [this] {
+                if (QWindow* window = m_window->windowHandle()) {
+                    // A new native window would start minimised again.
+                    window->setWindowStates(Qt::WindowNoState);
+                }
+                m_window->hide();
+            });
+        }
+    }
+
+    // A state the window system has applied, or one set on the widget.
+    void reported() {
+        if (m_window->windowState() & kLarge) {
+            // Once the window system has finished applying it: Qt asks
+            // only for what differs from the state it has applied.
+            QTimer::singleShot(0, m_window, [this] {
+                m_window->setWindowState(m_window->windowState() & ~kLarge);
+            });
+        }
+    }
+
+    QWidget* m_window;
+    bool m_watching = false;
+    bool m_lifted = false;
+};
+
+} // namespace
+
+void keepNormalState(QWidget* window) {
+    window->installEventFilter(new NormalStateKeeper(window));
+}
+
 void QtErrorBox::show(const QString& message) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tessaly Clock"), message,
                     QMessageBox::Ok);
@@ -148,6 +232,11 @@ void QtErrorBox::show(const QString& message) {
 
 std::optional<QString> QtFileDialog::chooseFile(const QString& title, const QString& currentFile) {
     QFileDialog dialog(m_parent, title);
+    // The window it opens over stays on top of other windows; so must the
+    // dialog, or it would open modal and hidden behind it. Its parent makes
+    // it the main window's transient, which Wayland and most window
+    // managers keep above their parent.
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog.setNameFilter(QStringLiteral("WAV (*.wav)"));
     dialog.setDefaultSuffix(QStringLiteral("wav"));
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -175,6 +264,7 @@ bool QtActiveApplication::isActive() const {
 }
 
 QtTrayIcon::QtTrayIcon() : m_icon(new QSystemTrayIcon(appIcon(), this)), m_menu(new QMenu) {
+    m_statusNotifier = trayHostedByStatusNotifier();
     m_icon->setToolTip(QStringLiteral("Tessaly Clock"));
     m_menu->setObjectName(QStringLiteral("PopupMenu1"));
     QAction* open = m_menu->addAction(QStringLiteral("Open"));
@@ -217,7 +307,7 @@ QtTrayIcon::QtTrayIcon() : m_icon(new QSystemTrayIcon(appIcon(), this)), m_menu(
                     m_intents.mouse(TrayEvent::DoubleClick);
                     break;
                 case QSystemTrayIcon::Trigger:
-                    m_intents.mouse(TrayEvent::Click);
+                    m_intents.mouse(m_statusNotifier ? TrayEvent::Activate : TrayEvent::Click);
                     break;
                 default:
                     break;

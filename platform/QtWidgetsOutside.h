@@ -12,6 +12,14 @@ class QWidget;
 // bar, its close button and its stacking flags. Call before the first show.
 void keepOffTaskbar(QWidget* window);
 
+// Keeps a fixed-size window in its normal state whatever asks otherwise.
+// Qt's own window decoration under Wayland offers Maximize and Minimize on
+// every window; a maximise is undone at once (a compositor that enforces the
+// maximised size would otherwise end the program), and after a minimise,
+// from which Wayland has no way back, the window is hidden, so that the next
+// show brings it back afresh.
+void keepNormalState(QWidget* window);
+
 class QtErrorBox : public ErrorBox {
 public:
     void show(const QString& message) override;
@@ -20,6 +28,8 @@ public:
 class QtFileDialog : public FileDialog {
 public:
     explicit QtFileDialog(QWidget* parent) : m_parent(parent) {}
+    // The window the dialog opens over; it is made the dialog's parent.
+    void setParentWindow(QWidget* parent) { m_parent = parent; }
     std::optional<QString> chooseFile(const QString& title, const QString& currentFile) override;
 
 private:
@@ -51,6 +61,9 @@ public:
 private:
     Intents m_intents;
     QSystemTrayIcon* m_icon;
+    // Whether a status-notifier host carries the icon: its click then
+    // asks to open the program.
+    bool m_statusNotifier = false;
     QMenu* m_menu;
 };
 

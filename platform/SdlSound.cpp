@@ -1,5 +1,7 @@
 #include "SdlSound.h"
 
+#include "core/ProductIdentity.h"
+
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <sndfile.h>
@@ -341,6 +343,13 @@ void SdlSoundDevice::finish() {
 
 SdlSoundSystem::SdlSoundSystem() {
     SDL_SetMainReady();
+    // How the desktop's mixer lists the program and its streams; "event" is
+    // the role of notification sounds, whose volume a desktop may set apart.
+    SDL_SetHint(SDL_HINT_APP_NAME, product::kDisplayName);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "event");
+    // SDL passes the role on to PipeWire only; PulseAudio takes it from the
+    // environment of the connecting client. A role the user set stays.
+    SDL_setenv("PULSE_PROP_media.role", "event", 0);
     // SDL would otherwise take SIGTERM and SIGINT for itself, and the clock
     // would ignore a logout's or the user's request to end.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -356,6 +365,15 @@ SdlSoundSystem::~SdlSoundSystem() {
     }
 }
 
+// Each player's stream, by the name a user meets in the mixer.
 std::unique_ptr<SoundDevice> SdlSoundSystem::createDevice(const QString& playerName) {
-    return std::make_unique<SdlSoundDevice>(playerName);
+    // The first player rings the bells and chimes, the second the taps
+    // before them and the hour's strikes.
+    QString stream = playerName;
+    if (playerName == QLatin1String("MediaPlayer1")) {
+        stream = QStringLiteral("Bells");
+    } else if (playerName == QLatin1String("MediaPlayer2")) {
+        stream = QStringLiteral("Taps and strikes");
+    }
+    return std::make_unique<SdlSoundDevice>(stream);
 }

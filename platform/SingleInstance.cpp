@@ -6,10 +6,14 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include "core/ProductIdentity.h"
+
 namespace {
 
-const QString kLockName = QStringLiteral("My_Unique_Application_Mutex_Name");
-const QString kChannelName = QStringLiteral("My_Unique_App_Message_Name");
+// Both names belong to this program alone: they are derived from its own id,
+// so that no other program can hold our lock or receive our activation.
+const QString kLockName = QLatin1String(product::kAppId) + QStringLiteral(".instance");
+const QString kChannelName = QLatin1String(product::kAppId) + QStringLiteral(".activate");
 
 // The runtime folder is private to the user, so both the lock and the socket
 // are out of other users' reach. Empty when Qt finds no usable folder.

@@ -13,7 +13,11 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <QLocalServer>
+
 #include <gtest/gtest.h>
+
+#include "core/ProductIdentity.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -140,10 +144,11 @@ protected:
     }
 
     QString lockPath() const {
-        return m_runtime.filePath(QStringLiteral("My_Unique_Application_Mutex_Name.lock"));
+        return m_runtime.filePath(QLatin1String(product::kAppId) +
+                                  QStringLiteral(".instance.lock"));
     }
     QString socketPath() const {
-        return m_runtime.filePath(QStringLiteral("My_Unique_App_Message_Name"));
+        return m_runtime.filePath(QLatin1String(product::kAppId) + QStringLiteral(".activate"));
     }
 
     QTemporaryDir m_runtime{scratchRoot() + QStringLiteral("/runtime-XXXXXX")};
@@ -233,6 +238,25 @@ TEST_F(SingleInstanceTest, SecondStartEndsQuicklyWhenNobodyListens) {
         ASSERT_TRUE(QFileInfo::exists(socketPath()));
         expectSecondary(runToEnd());
     }
+}
+
+// Names a widely copied template uses: another program built from it, holding
+// them for the same user, must neither keep the clock from starting nor
+// receive its activation.
+TEST_F(SingleInstanceTest, AnotherProgramsGenericNamesDoNotInterfere) {
+    QLockFile foreignLock(
+        m_runtime.filePath(QStringLiteral("My_Unique_Application_Mutex_Name.lock")));
+    ASSERT_TRUE(foreignLock.tryLock(0));
+    QLocalServer foreignChannel;
+    ASSERT_TRUE(
+        foreignChannel.listen(m_runtime.filePath(QStringLiteral("My_Unique_App_Message_Name"))));
+
+    QProcess& primary = start();
+    ASSERT_TRUE(waitForLines(primary, "primary", 1));
+    expectSecondary(runToEnd());
+    EXPECT_TRUE(waitForLines(primary, "activated", 1));
+    EXPECT_FALSE(foreignChannel.hasPendingConnections());
+    EXPECT_FALSE(foreignChannel.waitForNewConnection(0));
 }
 
 TEST_F(SingleInstanceTest, ChannelIsPrivateToTheUser) {

@@ -2,10 +2,61 @@
 
 #include <QButtonGroup>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool whole(qreal value) {
+    return qFuzzyCompare(value, std::round(value));
+}
+
+// Draws the style's frame so that every edge lands on whole device pixels.
+// At a fractional scale (1.5, or 144 dpi) a widget's place may fall between
+// device pixels, and the style's one-pixel line along such an edge is lost.
+// There the style draws the frame as it would at scale 1, on the device
+// pixels that are wholly the widget's, in a whole multiple of its line.
+void drawWholeFrame(QWidget* widget, QPainter& painter, QStyleOptionFrame& option) {
+    const QTransform device = painter.deviceTransform();
+    const bool aligned = device.type() <= QTransform::TxScale && whole(device.m11()) &&
+                         whole(device.m22()) && whole(device.dx()) && whole(device.dy());
+    if (aligned) {
+        widget->style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, widget);
+        return;
+    }
+    const QRectF area = device.mapRect(QRectF(widget->rect()));
+    // A hair's tolerance: 16 * 1.5 is 24 whatever the floating point says.
+    constexpr qreal kHair = 1e-6;
+    const QRect pixels(QPoint(qCeil(area.left() - kHair), qCeil(area.top() - kHair)),
+                       QPoint(qFloor(area.right() + kHair) - 1, qFloor(area.bottom() + kHair) - 1));
+    const int unit = std::max(1, qFloor(std::min(device.m11(), device.m22()) + kHair));
+    if (pixels.width() < unit || pixels.height() < unit) {
+        return;
+    }
+    QImage frame(pixels.size() / unit, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    {
+        QPainter onFrame(&frame);
+        option.rect = frame.rect();
+        widget->style()->drawPrimitive(QStyle::PE_Frame, &option, &onFrame, widget);
+    }
+    // What the painter adds beyond its world transform: the scale and the
+    // widget's offset in the window.
+    const QTransform beyondWorld = painter.worldTransform().inverted() * device;
+    painter.save();
+    painter.setWorldTransform(QTransform(unit, 0, 0, unit, pixels.left(), pixels.top()) *
+                              beyondWorld.inverted());
+    painter.drawImage(0, 0, frame);
+    painter.restore();
+}
+
+} // namespace
 
 Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) {}
 
@@ -100,7 +151,7 @@ void RadioGroup::paintEvent(QPaintEvent*) {
     option.frameShape = QFrame::StyledPanel;
     option.lineWidth = 1;
     option.state |= QStyle::State_Sunken;
-    style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
+    drawWholeFrame(this, painter, option);
 }
 
 Panel::Panel(QWidget* parent, const QString& caption) : QWidget(parent), m_caption(caption) {}
@@ -112,7 +163,7 @@ void Panel::paintEvent(QPaintEvent*) {
     option.frameShape = QFrame::Panel;
     option.lineWidth = 1;
     option.state |= QStyle::State_Raised;
-    style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
+    drawWholeFrame(this, painter, option);
     if (!m_caption.isEmpty()) {
         painter.drawText(rect(), Qt::AlignCenter, m_caption);
     }

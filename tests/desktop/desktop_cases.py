@@ -543,6 +543,10 @@ def missing_bell(context):
 sys.modules.setdefault("desktop_cases", sys.modules[__name__])
 import cases_install  # noqa: E402,F401
 
+from cases_desktops import CASES as DESKTOPS_CASES  # noqa: E402
+
+CASES.update(DESKTOPS_CASES)
+
 # --------------------------------------------------------------------------
 
 MISSING_TOOL_MESSAGE = ("missing tools: {}. The desktop tests need the Debian packages xvfb "

@@ -244,7 +244,8 @@ void Runner::act(const ScriptLine& line) {
                 m_tray->intents.mouse(w[0] == QLatin1String("rightpress") ? TrayEvent::RightPress
                                       : w[0] == QLatin1String("doubleclick")
                                           ? TrayEvent::DoubleClick
-                                          : TrayEvent::Click);
+                                      : w[0] == QLatin1String("activate") ? TrayEvent::Activate
+                                                                          : TrayEvent::Click);
             } else if (v == QLatin1String("closebox")) {
                 fm.close();
             } else if (v == QLatin1String("second-start")) {

@@ -171,7 +171,7 @@ void checkLine(ScriptLine& line, const QString& body, bool started) {
         expectOneOf(words[0], {"Minimize", "Exit", "Remove", "About", "Open"}, "menu item");
     } else if (v == QLatin1String("tray")) {
         plain(1);
-        expectOneOf(words[0], {"rightpress", "doubleclick", "click"}, "tray event");
+        expectOneOf(words[0], {"rightpress", "doubleclick", "click", "activate"}, "tray event");
     } else if (v == QLatin1String("activate")) {
         plain(1);
         expectOneOf(words[0], {"other", "self"}, "application");
