@@ -538,6 +538,10 @@ def missing_bell(context):
         program.check_running()
 
 
+from cases_never_freeze import never_freeze_cases  # noqa: E402
+CASES.update(never_freeze_cases(sys.modules[__name__]))
+
+
 # --------------------------------------------------------------------------
 
 MISSING_TOOL_MESSAGE = ("missing tools: {}. The desktop tests need the Debian packages xvfb "
