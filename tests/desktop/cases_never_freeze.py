@@ -93,8 +93,9 @@ class Repaints:
 def stalled_sound_server(cases, context):
     """The sound server stopped (SIGSTOP) during a bell, for longer than the
     bell and its watchdog: the main thread goes on repainting the clock
-    every second, a Play pressed meanwhile does not hold it, a second start
-    shows the hidden window; after SIGCONT the next Play is heard."""
+    every second, through the watchdog's end of the bell and a Play pressed
+    after it, and a second start shows the hidden window; after SIGCONT the
+    next Play is heard."""
     with Session("stalled_sound_server", context.artifacts) as session:
         session.start()
         program_path = session.install_program(context.build_dir, context.program, sounds="test")
@@ -103,25 +104,29 @@ def stalled_sound_server(cases, context):
         recorder = session.recorder
         since = recorder.frames()
         click_client(session, program, window, PLAY_MAIN_BELL)
-        cases.wait_sounds(recorder, since, 1, time.time() + 8, "the main bell's Play",
-                          complete=False)
+        sounds = cases.wait_sounds(recorder, since, 2, time.time() + 10,
+                                   "the prelude and the bell of the main bell's Play",
+                                   complete=False)
+        cases.check_sequence(recorder, sounds, ["prelude", "bell"])
         server = next(proc for name, proc in session.processes if name == "pulseaudio")
         os.kill(server.pid, signal.SIGSTOP)
         stopped = time.monotonic()
         log("sound server stopped")
         try:
             repaints = Repaints(session, program, window)
-            # Past the bell's end and its watchdog, with a Play pressed while
-            # the first one's output hangs in the stopped server.
-            repaints.watch(BELL_SECONDS + WATCHDOG_SECONDS + 1.5,
-                           [(3.0, lambda: click_client(session, program, window,
-                                                       PLAY_MAIN_BELL))])
+            # Past the bell's end and its watchdog, which gives up on the
+            # output hanging in the stopped server; then the bell is rung
+            # again (Play is disabled while the bell plays).
+            watched = BELL_SECONDS + WATCHDOG_SECONDS + 3.0
+            repaints.watch(watched, [(BELL_SECONDS + WATCHDOG_SECONDS + 0.5,
+                                      lambda: click_client(session, program, window,
+                                                           PLAY_MAIN_BELL))])
             gap = repaints.longest_gap()
             log(f"clock repaints while the server was stopped: {len(repaints.changes)}, "
                 f"longest gap {gap:.3f} s (a stall of at most {max(gap - 1.0, 0) * 1000:.0f} ms)")
-            check(len(repaints.changes) >= BELL_SECONDS,
+            check(len(repaints.changes) >= watched - 2,
                   f"the clock was repainted {len(repaints.changes)} times in "
-                  f"{BELL_SECONDS + WATCHDOG_SECONDS + 1.5:.1f} s")
+                  f"{watched:.1f} s")
             check(gap <= 1.0 + MOST_STALL,
                   f"the clock went {gap:.2f} s without a repaint: the main thread stalled")
 
@@ -149,10 +154,10 @@ def stalled_sound_server(cases, context):
                  "the program to notice the sound output answers again")
         since = recorder.frames()
         click_client(session, program, window, PLAY_MAIN_BELL)
-        sounds = cases.wait_sounds(recorder, since, 1, time.time() + 8,
+        sounds = cases.wait_sounds(recorder, since, 2, time.time() + 10,
                                    "the main bell's Play after the server continued",
                                    complete=False)
-        cases.check_sequence(recorder, sounds, ["bell"])
+        cases.check_sequence(recorder, sounds, ["prelude", "bell"])
         program.check_running()
 
 
@@ -178,7 +183,8 @@ def error_box_at_start(cases, context):
 
 
 def float_bell(cases, context):
-    """A main bell stored as 32-bit float WAV sounds at its level."""
+    """A main bell stored as 32-bit float WAV sounds at its level: Play rings
+    the prelude, then the bell, each recognised by its level."""
     with Session("float_bell", context.artifacts) as session:
         session.start()
         program_path = session.install_program(context.build_dir, context.program, sounds="test")
@@ -189,10 +195,10 @@ def float_bell(cases, context):
         window = program.wait_main_window()
         since = session.recorder.frames()
         click_client(session, program, window, PLAY_MAIN_BELL)
-        sounds = cases.wait_sounds(session.recorder, since, 1, time.time() + 10,
-                                   "the float bell")
-        cases.check_sequence(session.recorder, sounds, ["bell"])
-        cases.check_length(sounds[0], 3.0, "the float bell", tolerance=0.05)
+        sounds = cases.wait_sounds(session.recorder, since, 2, time.time() + 12,
+                                   "the prelude and the float bell")
+        cases.check_sequence(session.recorder, sounds, ["prelude", "bell"])
+        cases.check_length(sounds[1], 3.0, "the float bell", tolerance=0.05)
         program.check_running()
 
 
