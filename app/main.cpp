@@ -33,8 +33,9 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         if (!instance.activateRunningInstance()) {
-            std::fprintf(stderr, "%s is already running, but %s\n", product::kDisplayName,
-                         qPrintable(instance.failure()));
+            std::fprintf(stderr,
+                         "%s is already running but could not be asked to show itself: %s\n",
+                         product::kDisplayName, qPrintable(instance.failure()));
         }
         return 0;
     }

@@ -136,8 +136,7 @@ public:
         if (m_state->stuck) {
             return false;
         }
-        if (m_state->changed.wait_for(lock, kAnswerWait,
-                                      [&] { return m_state->finished >= id; })) {
+        if (m_state->changed.wait_for(lock, kAnswerWait, [&] { return m_state->finished >= id; })) {
             return true;
         }
         m_state->stuck = true;
@@ -329,11 +328,10 @@ std::optional<QString> SdlSoundDevice::open(const QString& fileName) {
         block.resize(static_cast<size_t>(frames * info.channels));
         const sf_count_t got = sf_readf_float(file, block.data(), frames);
         const auto count = static_cast<size_t>(std::max<sf_count_t>(got, 0) * info.channels);
-        std::transform(block.cbegin(), block.cbegin() + static_cast<std::ptrdiff_t>(count), into,
-                       [](float v) {
-                           return static_cast<qint16>(std::clamp(std::lrint(v * 32768.0f),
-                                                                 -32768L, 32767L));
-                       });
+        std::transform(
+            block.cbegin(), block.cbegin() + static_cast<std::ptrdiff_t>(count), into, [](float v) {
+                return static_cast<qint16>(std::clamp(std::lrint(v * 32768.0f), -32768L, 32767L));
+            });
         return got;
     };
     // Read in blocks: the header's frame count is not to be trusted for
@@ -431,9 +429,8 @@ void SdlSoundDevice::play(std::optional<EndPosition> to, bool wait, std::functio
 
 bool SdlSoundDevice::startOutput(const std::shared_ptr<Play>& play) {
     play->outputAsked = true;
-    const bool answered = m_thread->run(
-        [play] { openOutput(*play); },
-        SdlSoundThread::IfStuck::Skip);
+    const bool answered =
+        m_thread->run([play] { openOutput(*play); }, SdlSoundThread::IfStuck::Skip);
     if (answered) {
         return play->opened;
     }

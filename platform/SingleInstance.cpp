@@ -58,10 +58,9 @@ bool SingleInstance::becomeOnlyInstance() {
         // cannot be made at all is the caller's to report.
         if (m_lock->error() != QLockFile::LockFailedError) {
             m_failure = QStringLiteral("cannot create the single-instance lock %1: %2")
-                            .arg(lockPath,
-                                 m_lock->error() == QLockFile::PermissionError
-                                     ? QStringLiteral("permission denied")
-                                     : QStringLiteral("unknown error"));
+                            .arg(lockPath, m_lock->error() == QLockFile::PermissionError
+                                               ? QStringLiteral("permission denied")
+                                               : QStringLiteral("unknown error"));
         }
         return false;
     }
@@ -99,8 +98,11 @@ bool SingleInstance::activateRunningInstance() {
     QLocalSocket socket;
     socket.connectToServer(channelPath(folder));
     if (!socket.waitForConnected(int(deadline.remainingTime()))) {
-        m_failure = QStringLiteral("cannot reach it over %1: %2")
-                        .arg(channelPath(folder), socket.errorString());
+        const bool nobody = socket.error() == QLocalSocket::ServerNotFoundError ||
+                            socket.error() == QLocalSocket::ConnectionRefusedError;
+        m_failure = nobody
+                        ? QStringLiteral("nothing answers at %1").arg(channelPath(folder))
+                        : QStringLiteral("%1: %2").arg(channelPath(folder), socket.errorString());
         return false;
     }
     socket.disconnectFromServer();

@@ -66,6 +66,7 @@ class Repaints:
     def __init__(self, session, program, window):
         self.session, self.program, self.window = session, program, window
         self.changes = []
+        self.ended = None
 
     def watch(self, seconds, actions=()):
         """Watches for `seconds`; `actions` are (seconds from now, what)."""
@@ -83,10 +84,13 @@ class Repaints:
                 self.changes.append(time.monotonic())
                 last = picture
             time.sleep(0.02)
+        self.ended = time.monotonic()
         self.program.check_running()
 
     def longest_gap(self):
-        gaps = [b - a for a, b in zip(self.changes, self.changes[1:])]
+        """The longest time without a repaint, up to the end of the watch."""
+        moments = self.changes + [self.ended]
+        gaps = [b - a for a, b in zip(moments, moments[1:])]
         return max(gaps) if gaps else float("inf")
 
 
