@@ -12,6 +12,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -37,6 +38,14 @@ constexpr int kDrainBuffers = 1;
 // output. A sound server answers in milliseconds; one that takes longer is
 // taken for stalled, and the clock goes on without it.
 constexpr auto kAnswerWait = std::chrono::milliseconds(500);
+
+// Wherever a play is cut short, its output fades to silence over this long,
+// ending at the cut: a sound stopped at full level would click. Volume
+// changes ramp at the same pace.
+constexpr int kRampMs = 5;
+// How long the sound thread gives a cut play's fade to reach the output
+// before it closes the output regardless (a stalled output never takes it).
+constexpr auto kFadeWait = std::chrono::milliseconds(250);
 
 // What one sound may cost: its samples are held in memory while it is open.
 constexpr qint64 kLongestSoundSeconds = 10 * 60;
@@ -190,7 +199,8 @@ namespace {
 
 class SdlSoundDevice final : public SoundDevice {
 public:
-    SdlSoundDevice(const QString& playerName, std::shared_ptr<SdlSoundThread> thread);
+    SdlSoundDevice(const QString& playerName, std::shared_ptr<SdlSoundThread> thread,
+                   std::shared_ptr<const std::atomic<float>> volume);
     ~SdlSoundDevice() override;
 
     std::optional<QString> open(const QString& fileName) override;
@@ -220,6 +230,8 @@ private:
         std::shared_ptr<const std::vector<qint16>> samples;
         int rate = 1;
         int channels = 0;
+        int rampFrames = 1;
+        std::shared_ptr<const std::atomic<float>> volume;
 
         // The sound thread's; read by the GUI thread once a task has answered.
         SDL_AudioDeviceID output = 0;
@@ -228,15 +240,21 @@ private:
         std::mutex mutex;
         std::condition_variable drained;
         qint64 position = 0;
+        // Where the output stops. A play that stops short of the sound's own
+        // end fades out over the frames from `fadeFrom` to `end`.
         qint64 end = 0;
+        qint64 fadeFrom = std::numeric_limits<qint64>::max();
+        // The volume applied now; it follows `volume` at the ramp's pace.
+        float gain = 1.0f;
         int silentBuffers = 0;
         bool done = false;
-        // Set by the GUI thread when it is done with the play: from then on
-        // the output gets silence, and nothing reaches the device.
+        // Set by the GUI thread when it is done with the play: the output
+        // then plays out its fade, if any, and nothing reaches the device.
         bool cut = false;
     };
 
     static void SDLCALL feed(void* userdata, Uint8* stream, int length);
+    static void mix(Play& play, qint16* out, qint64 frames);
     static void openOutput(Play& play);
     static void closeOutput(Play& play);
     bool startOutput(const std::shared_ptr<Play>& play);
@@ -249,6 +267,7 @@ private:
 
     QString m_name;
     std::shared_ptr<SdlSoundThread> m_thread;
+    std::shared_ptr<const std::atomic<float>> m_volume;
     // 16-bit: half the memory of floats for a long bell. Shared with the
     // plays, which an output left stuck in the sound server may outlive.
     std::shared_ptr<const std::vector<qint16>> m_samples;
@@ -265,8 +284,9 @@ private:
     quint64 m_watchdogGeneration = 0;
 };
 
-SdlSoundDevice::SdlSoundDevice(const QString& playerName, std::shared_ptr<SdlSoundThread> thread)
-    : m_name(playerName), m_thread(std::move(thread)) {
+SdlSoundDevice::SdlSoundDevice(const QString& playerName, std::shared_ptr<SdlSoundThread> thread,
+                               std::shared_ptr<const std::atomic<float>> volume)
+    : m_name(playerName), m_thread(std::move(thread)), m_volume(std::move(volume)) {
     m_watchdog.setSingleShot(true);
     QObject::connect(&m_watchdog, &QTimer::timeout, &m_context, [this] { watchdogFired(); });
 }
@@ -399,10 +419,16 @@ void SdlSoundDevice::play(std::optional<EndPosition> to, bool wait, std::functio
     play->samples = m_samples;
     play->rate = m_rate;
     play->channels = m_channels;
+    play->rampFrames = std::max(1, m_rate * kRampMs / 1000);
+    play->volume = m_volume;
+    play->gain = m_volume->load();
     play->start = m_position;
     play->position = m_position;
     play->end = to ? endFrame(*to, m_rate, m_frames) : m_frames;
     play->end = std::max(play->end, m_position);
+    if (play->end < m_frames) {
+        play->fadeFrom = std::max(play->end - play->rampFrames, play->start);
+    }
     play->clock.start();
     m_play = play;
     const qint64 length = lengthMs(play->end - play->start);
@@ -438,6 +464,7 @@ bool SdlSoundDevice::startOutput(const std::shared_ptr<Play>& play) {
     // without it, and the sound thread closes it once it can.
     std::lock_guard lock(play->mutex);
     play->cut = true;
+    play->end = play->position;
     return false;
 }
 
@@ -478,6 +505,14 @@ void SdlSoundDevice::closeOutput(Play& play) {
     if (!play.output) {
         return;
     }
+    {
+        // A cut play's fade, and a buffer after it, go out before the output
+        // closes: closing would clip them.
+        std::unique_lock lock(play.mutex);
+        play.drained.wait_for(lock, kFadeWait, [&] {
+            return play.position >= play.end && play.silentBuffers >= kDrainBuffers;
+        });
+    }
     // SDL reports a device it has lost (the sound server went away) as
     // stopped; the feed went on in silence meanwhile.
     if (SDL_GetAudioDeviceStatus(play.output) == SDL_AUDIO_STOPPED) {
@@ -494,18 +529,19 @@ void SDLCALL SdlSoundDevice::feed(void* userdata, Uint8* stream, int length) {
     Play& play = *static_cast<Play*>(userdata);
     const qint64 frameBytes = play.channels * static_cast<qint64>(sizeof(qint16));
     std::lock_guard lock(play.mutex);
-    if (play.cut) {
-        std::memset(stream, 0, static_cast<size_t>(length));
-        return;
-    }
-    const qint64 count = std::min(length / frameBytes, play.end - play.position);
-    if (count > 0) {
-        std::memcpy(stream, play.samples->data() + play.position * play.channels,
-                    static_cast<size_t>(count * frameBytes));
-    }
+    const qint64 count = std::clamp<qint64>(play.end - play.position, 0, length / frameBytes);
+    mix(play, reinterpret_cast<qint16*>(stream), count);
     std::memset(stream + count * frameBytes, 0, static_cast<size_t>(length - count * frameBytes));
     play.position += count;
-    if (count > 0 || play.done || ++play.silentBuffers <= kDrainBuffers) {
+    if (count == 0) {
+        ++play.silentBuffers;
+    }
+    if (play.cut) {
+        // The sound thread waits for the fade to go out.
+        play.drained.notify_all();
+        return;
+    }
+    if (count > 0 || play.done || play.silentBuffers <= kDrainBuffers) {
         return;
     }
     play.done = true;
@@ -520,6 +556,37 @@ void SDLCALL SdlSoundDevice::feed(void* userdata, Uint8* stream, int length) {
     QMetaObject::invokeMethod(
         &device->m_context, [device, generation] { device->outputDone(generation); },
         Qt::QueuedConnection);
+}
+
+// SDL's audio thread, under the play's lock: the next `frames` frames from
+// the play's position, at the volume and through the fade.
+void SdlSoundDevice::mix(Play& play, qint16* out, qint64 frames) {
+    const qint16* in = play.samples->data() + play.position * play.channels;
+    const float target = play.volume->load(std::memory_order_relaxed);
+    if (play.gain == 1.0f && target == 1.0f && play.position + frames <= play.fadeFrom) {
+        // Full volume, no fade: the samples as they are, bit for bit.
+        std::memcpy(out, in, static_cast<size_t>(frames * play.channels) * sizeof(qint16));
+        return;
+    }
+    const float step = 1.0f / static_cast<float>(play.rampFrames);
+    const auto fadeFrames = static_cast<float>(play.end - play.fadeFrom);
+    for (qint64 frame = 0; frame < frames; ++frame) {
+        if (play.gain < target) {
+            play.gain = std::min(play.gain + step, target);
+        } else if (play.gain > target) {
+            play.gain = std::max(play.gain - step, target);
+        }
+        float gain = play.gain;
+        const qint64 at = play.position + frame;
+        if (at >= play.fadeFrom) {
+            gain *= static_cast<float>(play.end - at) / fadeFrames;
+        }
+        for (int channel = 0; channel < play.channels; ++channel) {
+            const auto i = static_cast<size_t>(frame * play.channels + channel);
+            // The gain is at most 1: the product stays within the samples' range.
+            out[i] = static_cast<qint16>(std::lrint(static_cast<float>(in[i]) * gain));
+        }
+    }
 }
 
 void SdlSoundDevice::outputDone(quint64 generation) {
@@ -555,7 +622,13 @@ void SdlSoundDevice::finish() {
     if (play->sounding) {
         std::lock_guard lock(play->mutex);
         play->cut = true;
-        m_position = play->position;
+        // Cut while it still sounds: the output fades out over the next
+        // few milliseconds, and the cut falls where the fade ends.
+        if (play->position < play->end && play->position < play->fadeFrom) {
+            play->end = std::min(play->end, play->position + play->rampFrames);
+            play->fadeFrom = play->position;
+        }
+        m_position = play->end;
     } else if (play->ranItsLength || play->waited) {
         m_position = play->end;
     } else {
@@ -574,10 +647,16 @@ void SdlSoundDevice::finish() {
 
 } // namespace
 
-SdlSoundSystem::SdlSoundSystem() : m_thread(std::make_shared<SdlSoundThread>()) {}
+SdlSoundSystem::SdlSoundSystem()
+    : m_thread(std::make_shared<SdlSoundThread>()),
+      m_volume(std::make_shared<std::atomic<float>>(1.0f)) {}
 
 SdlSoundSystem::~SdlSoundSystem() = default;
 
 std::unique_ptr<SoundDevice> SdlSoundSystem::createDevice(const QString& playerName) {
-    return std::make_unique<SdlSoundDevice>(playerName, m_thread);
+    return std::make_unique<SdlSoundDevice>(playerName, m_thread, m_volume);
+}
+
+void SdlSoundSystem::setVolume(int percent) {
+    m_volume->store(static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f);
 }

@@ -2,6 +2,8 @@
 
 #include "Outside.h"
 
+#include <atomic>
+
 class SdlSoundThread;
 
 // Sound output over SDL2, WAV decoding over libsndfile. An opened device
@@ -14,8 +16,11 @@ public:
     SdlSoundSystem();
     ~SdlSoundSystem() override;
     std::unique_ptr<SoundDevice> createDevice(const QString& playerName) override;
+    void setVolume(int percent) override;
 
 private:
     // Shared with the devices, which may outlive the system.
     std::shared_ptr<SdlSoundThread> m_thread;
+    // The gain of every play, 0..1; the plays follow it at their ramp's pace.
+    std::shared_ptr<std::atomic<float>> m_volume;
 };

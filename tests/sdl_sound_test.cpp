@@ -393,13 +393,27 @@ protected:
     QString m_capture;
 };
 
+// A play cut short of the sound's end fades out over about 5 ms, ending at
+// the cut.
+constexpr qint64 kFadeFrames = kRate * 5 / 1000;
+enum class Cut { AtSoundEnd, Faded };
+
 // Expects `samples` to hold exactly the ramp's frames [first, first + count)
-// followed by nothing but silence.
-void expectRamp(const std::vector<qint16>& samples, qint64 first, qint64 count) {
+// followed by nothing but silence; a faded cut has its last frames scaled
+// down linearly to the cut, the last one by 1 / (length of the fade).
+void expectRamp(const std::vector<qint16>& samples, qint64 first, qint64 count,
+                Cut cut = Cut::AtSoundEnd) {
     ASSERT_GE(qint64(samples.size()), count * kChannels) << "output too short";
+    const qint64 end = first + count;
+    const qint64 fadeFrom = cut == Cut::Faded ? std::max(end - kFadeFrames, first) : end;
     for (qint64 i = 0; i < count; ++i) {
         for (int c = 0; c < kChannels; ++c) {
-            const qint16 expected = rampSample(first + i, c);
+            qint16 expected = rampSample(first + i, c);
+            if (first + i >= fadeFrom) {
+                const float gain =
+                    static_cast<float>(end - first - i) / static_cast<float>(end - fadeFrom);
+                expected = static_cast<qint16>(std::lrint(static_cast<float>(expected) * gain));
+            }
             ASSERT_EQ(samples[size_t(i * kChannels + c)], expected)
                 << "frame " << i << " channel " << c;
         }
@@ -415,35 +429,38 @@ TEST_F(OutputTest, EndPositionCutsSampleExactly) {
         const char* label;
         std::optional<EndPosition> to;
         qint64 frames;
+        Cut cut;
     } cases[] = {
-        {"no end position", std::nullopt, all},
-        {"milliseconds", EndPosition{100, PositionUnit::Milliseconds}, 2205},
-        {"milliseconds, truncated", EndPosition{33, PositionUnit::Milliseconds}, 727},
-        {"samples are frames", EndPosition{1000, PositionUnit::Samples}, 1000},
-        {"one sample", EndPosition{1, PositionUnit::Samples}, 1},
-        {"samples past the end", EndPosition{all + 500, PositionUnit::Samples}, all},
-        {"milliseconds past the end", EndPosition{5000, PositionUnit::Milliseconds}, all},
+        {"no end position", std::nullopt, all, Cut::AtSoundEnd},
+        {"milliseconds", EndPosition{100, PositionUnit::Milliseconds}, 2205, Cut::Faded},
+        {"milliseconds, truncated", EndPosition{33, PositionUnit::Milliseconds}, 727, Cut::Faded},
+        {"samples are frames", EndPosition{1000, PositionUnit::Samples}, 1000, Cut::Faded},
+        {"one sample", EndPosition{1, PositionUnit::Samples}, 1, Cut::Faded},
+        {"samples past the end", EndPosition{all + 500, PositionUnit::Samples}, all,
+         Cut::AtSoundEnd},
+        {"milliseconds past the end", EndPosition{5000, PositionUnit::Milliseconds}, all,
+         Cut::AtSoundEnd},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         SoundDevice& sound = device(ramp(300));
-        expectRamp(play(sound, c.to), 0, c.frames);
+        expectRamp(play(sound, c.to), 0, c.frames, c.cut);
     }
 }
 
 TEST_F(OutputTest, PlayGoesOnFromWhereTheLastOneEnded) {
     const qint64 all = framesOfMs(300);
     SoundDevice& sound = device(ramp(300));
-    expectRamp(play(sound, EndPosition{1000, PositionUnit::Samples}), 0, 1000);
-    expectRamp(play(sound, EndPosition{2500, PositionUnit::Samples}), 1000, 1500);
+    expectRamp(play(sound, EndPosition{1000, PositionUnit::Samples}), 0, 1000, Cut::Faded);
+    expectRamp(play(sound, EndPosition{2500, PositionUnit::Samples}), 1000, 1500, Cut::Faded);
     expectRamp(play(sound, std::nullopt), 2500, all - 2500);
     // At the end, the next play starts over, with an end position too.
     expectRamp(play(sound, std::nullopt), 0, all);
-    expectRamp(play(sound, EndPosition{10, PositionUnit::Samples}), 0, 10);
+    expectRamp(play(sound, EndPosition{10, PositionUnit::Samples}), 0, 10, Cut::Faded);
     // An end position at or before the position plays nothing.
     expectRamp(play(sound, EndPosition{10, PositionUnit::Samples}), 0, 0);
     expectRamp(play(sound, EndPosition{5, PositionUnit::Samples}), 0, 0);
-    expectRamp(play(sound, EndPosition{11, PositionUnit::Samples}), 10, 1);
+    expectRamp(play(sound, EndPosition{11, PositionUnit::Samples}), 10, 1, Cut::Faded);
 }
 
 TEST_F(OutputTest, StopKeepsThePositionSeekToStartResetsIt) {
@@ -463,13 +480,110 @@ TEST_F(OutputTest, StopKeepsThePositionSeekToStartResetsIt) {
     EXPECT_GT(next, 0);
     EXPECT_LT(next, all);
     expectRamp(rest, next, all - next);
-    // What the stopped play sent out ends just before that frame.
-    expectRamp(first, 0, next);
+    // What the stopped play sent out fades out to just before that frame.
+    expectRamp(first, 0, next, Cut::Faded);
 
     sound.play(std::nullopt, false, ends.handler());
     ASSERT_TRUE(processEventsUntil([&] { return soundReachedOutput(); }, 2000));
     sound.seekToStart();
-    expectRamp(play(sound, EndPosition{20, PositionUnit::Samples}), 0, 20);
+    expectRamp(play(sound, EndPosition{20, PositionUnit::Samples}), 0, 20, Cut::Faded);
+}
+
+// A mono sound of one constant level: every step in what reaches the output
+// is one the device made.
+QString writeLevel(const QString& path, int ms, qint16 level) {
+    SF_INFO info{};
+    info.samplerate = kRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
+    const std::vector<short> samples(static_cast<size_t>(framesOfMs(ms)), level);
+    sf_writef_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+    sf_close(file);
+    return path;
+}
+
+// The largest difference between neighbouring samples of a mono output,
+// from its first sound on (the start is not faded in) through the silence
+// after it.
+int largestStep(const std::vector<qint16>& samples) {
+    int largest = 0;
+    for (size_t i = 1; i < samples.size(); ++i) {
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    }
+    return largest;
+}
+
+qint64 soundingFrames(const std::vector<qint16>& samples) {
+    const auto last =
+        std::find_if(samples.rbegin(), samples.rend(), [](qint16 v) { return v != 0; });
+    return qint64(samples.rend() - last);
+}
+
+// A cut mid-sound fades out (a stop, an end position); the cut falls where
+// it would without the fade. A play that reaches the sound's end ends as the
+// sound does.
+TEST_F(OutputTest, CutsFadeOutWithoutAStep) {
+    constexpr qint16 kLevel = 16384;
+    const int rampStep = kLevel / int(kFadeFrames) + 1;
+    const QString file = writeLevel(path(QStringLiteral("level.wav")), 300, kLevel);
+
+    SoundDevice& ended = device(file);
+    const std::vector<qint16> whole = play(ended, std::nullopt);
+    EXPECT_EQ(soundingFrames(whole), framesOfMs(300));
+    ASSERT_FALSE(whole.empty());
+    EXPECT_EQ(whole[size_t(framesOfMs(300) - 1)], kLevel) << "the sound's own end was faded";
+
+    SoundDevice& positioned = device(file);
+    const std::vector<qint16> toPosition =
+        play(positioned, EndPosition{100, PositionUnit::Milliseconds});
+    EXPECT_EQ(soundingFrames(toPosition), framesOfMs(100)) << "the cut moved";
+    EXPECT_LE(largestStep(toPosition), rampStep) << "the end position clicks";
+
+    SoundDevice& stopped = device(file);
+    QFile::remove(m_capture);
+    Ends ends;
+    stopped.play(std::nullopt, false, ends.handler());
+    ASSERT_TRUE(processEventsUntil([&] { return soundReachedOutput(); }, 2000));
+    stopped.stop();
+    const std::vector<qint16> cut = captured();
+    EXPECT_LT(soundingFrames(cut), framesOfMs(300));
+    EXPECT_LE(largestStep(cut), rampStep) << "the stop clicks";
+}
+
+// The volume applies to every play; at 100 % the sound is played as it is
+// stored (every exact comparison above), at 50 % at half its level, and a
+// change during a play ramps instead of stepping.
+TEST_F(OutputTest, VolumeScalesThePlaysAndRampsItsChanges) {
+    constexpr qint16 kLevel = 16384;
+    const QString file = writeLevel(path(QStringLiteral("level.wav")), 300, kLevel);
+
+    m_system->setVolume(50);
+    SoundDevice& half = device(file);
+    const std::vector<qint16> halved = play(half, std::nullopt);
+    EXPECT_EQ(soundingFrames(halved), framesOfMs(300));
+    EXPECT_EQ(*std::min_element(halved.begin(), halved.begin() + framesOfMs(300)), kLevel / 2);
+    EXPECT_EQ(*std::max_element(halved.begin(), halved.end()), kLevel / 2);
+
+    m_system->setVolume(100);
+    SoundDevice& full = device(ramp(100));
+    expectRamp(play(full, std::nullopt), 0, framesOfMs(100));
+
+    SoundDevice& changed = device(file);
+    QFile::remove(m_capture);
+    Ends ends;
+    changed.play(std::nullopt, false, ends.handler());
+    ASSERT_TRUE(processEventsUntil([&] { return soundReachedOutput(); }, 2000));
+    m_system->setVolume(25);
+    ASSERT_TRUE(processEventsUntil([&] { return ends.count() > 0; }, 3000));
+    const std::vector<qint16> output = captured();
+    ASSERT_EQ(soundingFrames(output), framesOfMs(300));
+    EXPECT_EQ(output[size_t(framesOfMs(300) - 1)], kLevel / 4) << "the change did not apply";
+    // Down to the new level at the ramp's pace, full scale in about 5 ms;
+    // from there to silence is the sound's own end.
+    const std::vector<qint16> sounding(output.begin(), output.begin() + framesOfMs(300));
+    EXPECT_LE(largestStep(sounding), kLevel / int(kFadeFrames) + 1);
 }
 
 // Every format libsndfile reads plays at its own level: a square wave at half
