@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
     if (const std::optional<int> answered = answerWithoutDisplay(argc, argv)) {
         return *answered;
@@ -34,7 +36,18 @@ int main(int argc, char* argv[]) {
 
     SingleInstance instance;
     if (!instance.becomeOnlyInstance()) {
-        instance.activateRunningInstance();
+        // Nothing runs when the lock cannot be made: a failure. A running
+        // instance that cannot be reached still runs: said, not failed.
+        if (!instance.failure().isEmpty()) {
+            std::fprintf(stderr, "%s cannot start: %s\n", product::kDisplayName,
+                         qPrintable(instance.failure()));
+            return 1;
+        }
+        if (!instance.activateRunningInstance()) {
+            std::fprintf(stderr,
+                         "%s is already running but could not be asked to show itself: %s\n",
+                         product::kDisplayName, qPrintable(instance.failure()));
+        }
         return 0;
     }
 
@@ -69,13 +82,15 @@ int main(int argc, char* argv[]) {
                      [&fmMain] { fmMain.guarded([&fmMain] { fmMain.AppMessage(); }); });
     QObject::connect(qtApp.get(), &QGuiApplication::commitDataRequest, &fmMain,
                      [&fmMain] { fmMain.SessionEnding(); });
+    // Armed before creation, which may show an error box: the clock goes on
+    // ticking (and ringing) while the box waits for someone to click OK.
+    timer.start([&fmMain] { fmMain.guarded([&fmMain] { fmMain.timSecsTimer(); }); });
     fmMain.FormCreate();
 
     TAboutBox aboutBox;
     keepOffTaskbar(&aboutBox);
     fmMain.setAboutBox(&aboutBox);
 
-    timer.start([&fmMain] { fmMain.guarded([&fmMain] { fmMain.timSecsTimer(); }); });
     if (!fmMain.startsMinimized()) {
         fmMain.show();
     }

@@ -55,6 +55,9 @@ public:
     void writeString(const QString& name, const QString& text) override {
         m_settings->setValue(name, text);
         m_unsaved.append({name, text});
+        if (!m_written.contains(name)) {
+            m_written.append(name);
+        }
     }
 
     void commit() override {
@@ -84,9 +87,13 @@ public:
 private:
     // Qt 6.4's QSaveFile takes a short write for a whole one: when the disk
     // fills up partway through the file, QSettings reports success and leaves
-    // the file cut short. So the file is read back and compared with what
-    // QSettings holds. QSettings shares one in-memory copy of a file among
-    // all its objects in a process, so it is a copy of the file that is read.
+    // the file cut short. So the file is read back and this store's values
+    // are looked for in it. Only those: whatever else the file held (another
+    // version's keys, a damaged file's debris) is parsed and written back by
+    // QSettings as best it can, and need not read back the same: checking it
+    // would report a good write of ours as failed. QSettings shares one
+    // in-memory copy of a file among all its objects in a process, so it is a
+    // copy of the file that is read.
     bool fileHoldsWhatWasWritten() const {
 #if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
         // Not a file QSettings writes through QSaveFile.
@@ -98,12 +105,8 @@ private:
             return false;
         }
         const QSettings written(copyPath, QSettings::IniFormat);
-        const QStringList keys = m_settings->allKeys();
-        if (written.allKeys() != keys) {
-            return false;
-        }
-        return std::all_of(keys.cbegin(), keys.cend(), [&](const QString& key) {
-            return readsBackAs(written.value(key), m_settings->value(key));
+        return std::all_of(m_written.cbegin(), m_written.cend(), [&](const QString& name) {
+            return readsBackAs(written.value(name), m_settings->value(name));
         });
 #endif
     }
@@ -121,6 +124,8 @@ private:
     std::unique_ptr<QSettings> m_settings;
     // What was written since the last successful commit, in order.
     QList<std::pair<QString, QString>> m_unsaved;
+    // The names of all values this store has written.
+    QStringList m_written;
 };
 
 } // namespace

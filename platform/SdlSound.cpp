@@ -8,16 +8,21 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QTimer>
 #include <QtDebug>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -30,6 +35,23 @@ constexpr qint64 kWatchdogGraceMs = 2000;
 // handed to SDL after its last frame: the buffer holding the last frames is
 // then on its way out, and closing the device does not clip the tail.
 constexpr int kDrainBuffers = 1;
+
+// How long the GUI thread waits for the sound thread to open or close an
+// output. A sound server answers in milliseconds; one that takes longer is
+// taken for stalled, and the clock goes on without it.
+constexpr auto kAnswerWait = std::chrono::milliseconds(500);
+
+// Wherever a play is cut short, its output fades to silence over this long,
+// ending at the cut: a sound stopped at full level would click. Volume
+// changes ramp at the same pace.
+constexpr int kRampMs = 5;
+// How long the sound thread gives a cut play's fade to reach the output
+// before it closes the output regardless (a stalled output never takes it).
+constexpr auto kFadeWait = std::chrono::milliseconds(250);
+
+// What one sound may cost: its samples are held in memory while it is open.
+constexpr qint64 kLongestSoundSeconds = 10 * 60;
+constexpr int kMostChannels = 8;
 
 // About 20 ms per buffer: short enough that stop and the end notice are
 // prompt, long enough not to underrun on a busy desktop.
@@ -58,9 +80,138 @@ QString cannotOpen(const QString& fileName, const QString& reason) {
     return QStringLiteral("Cannot open \"%1\": %2").arg(fileName, reason);
 }
 
+} // namespace
+
+// Everything SDL's audio subsystem is asked (start, open, close, quit) runs
+// on this one thread: each of those calls waits for the sound server, and a
+// stalled server would otherwise hold the GUI thread with it. The GUI thread
+// waits a short while for an answer; past that, the thread is taken for
+// stuck until its queue is done, and the GUI thread goes on without waiting.
+class SdlSoundThread {
+public:
+    SdlSoundThread() : m_state(std::make_shared<State>()) {
+        m_thread = std::thread([state = m_state] { serve(*state); });
+        run(
+            [state = m_state] {
+                SDL_SetMainReady();
+                // How the desktop's mixer lists the program and its streams;
+                // "event" is the role of notification sounds, whose volume a
+                // desktop may set apart.
+                SDL_SetHint(SDL_HINT_APP_NAME, product::kDisplayName);
+                SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "event");
+                // SDL passes the role on to PipeWire only; PulseAudio takes it
+                // from the environment of the connecting client. A role the
+                // user set stays.
+                SDL_setenv("PULSE_PROP_media.role", "event", 0);
+                // SDL would otherwise take SIGTERM and SIGINT for itself, and
+                // the clock would ignore a logout's or the user's request to end.
+                SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+                if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                    qWarning("No sound output: %s", SDL_GetError());
+                } else {
+                    state->audioStarted = true;
+                }
+            },
+            IfStuck::Queue);
+    }
+
+    ~SdlSoundThread() {
+        run(
+            [state = m_state] {
+                // SDL counts only successful starts of the subsystem.
+                if (state->audioStarted) {
+                    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                }
+            },
+            IfStuck::Queue);
+        std::unique_lock lock(m_state->mutex);
+        m_state->quit = true;
+        m_state->changed.notify_all();
+        // A thread stuck in the sound server is left behind rather than
+        // holding up the end of the program.
+        if (m_state->changed.wait_for(lock, 2 * kAnswerWait, [this] { return m_state->ended; })) {
+            lock.unlock();
+            m_thread.join();
+        } else {
+            m_thread.detach();
+        }
+    }
+
+    SdlSoundThread(const SdlSoundThread&) = delete;
+    SdlSoundThread& operator=(const SdlSoundThread&) = delete;
+
+    enum class IfStuck { Skip, Queue };
+
+    // Runs `task` on the sound thread. Returns true once it has run, false
+    // when it has not run within the wait: the thread is stuck, and the task
+    // is then left queued (Queue) or dropped (Skip).
+    bool run(std::function<void()> task, IfStuck ifStuck) {
+        std::unique_lock lock(m_state->mutex);
+        if (m_state->stuck && ifStuck == IfStuck::Skip) {
+            return false;
+        }
+        const quint64 id = ++m_state->posted;
+        m_state->tasks.emplace_back(id, std::move(task));
+        m_state->changed.notify_all();
+        if (m_state->stuck) {
+            return false;
+        }
+        if (m_state->changed.wait_for(lock, kAnswerWait, [&] { return m_state->finished >= id; })) {
+            return true;
+        }
+        m_state->stuck = true;
+        qWarning("The sound output does not answer; the clock goes on without sound until it "
+                 "does");
+        return false;
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::deque<std::pair<quint64, std::function<void()>>> tasks;
+        quint64 posted = 0;
+        quint64 finished = 0;
+        bool stuck = false;
+        bool quit = false;
+        bool ended = false;
+        bool audioStarted = false; // the sound thread's own
+    };
+
+    static void serve(State& state) {
+        std::unique_lock lock(state.mutex);
+        for (;;) {
+            state.changed.wait(lock, [&] { return !state.tasks.empty() || state.quit; });
+            if (state.tasks.empty()) {
+                break;
+            }
+            auto [id, task] = std::move(state.tasks.front());
+            state.tasks.pop_front();
+            lock.unlock();
+            task();
+            task = nullptr;
+            lock.lock();
+            state.finished = id;
+            if (state.stuck && state.tasks.empty()) {
+                state.stuck = false;
+                qWarning("The sound output answers again");
+            }
+            state.changed.notify_all();
+        }
+        state.ended = true;
+        state.changed.notify_all();
+    }
+
+    std::shared_ptr<State> m_state;
+    std::thread m_thread;
+};
+
+namespace {
+
 class SdlSoundDevice final : public SoundDevice {
 public:
-    explicit SdlSoundDevice(const QString& playerName);
+    SdlSoundDevice(const QString& playerName, std::shared_ptr<SdlSoundThread> thread,
+                   std::shared_ptr<const std::atomic<float>> volume);
     ~SdlSoundDevice() override;
 
     std::optional<QString> open(const QString& fileName) override;
@@ -70,30 +221,54 @@ public:
     void seekToStart() override;
 
 private:
-    // One play. The part under `mutex` is shared with SDL's audio thread;
-    // the rest belongs to the GUI thread.
+    // One play, shared by the GUI thread, the sound thread (which opens and
+    // closes its output) and SDL's audio thread (which feeds it). The part
+    // under `mutex` is shared with SDL's audio thread.
     struct Play {
+        // The GUI thread's.
         quint64 generation = 0;
         std::function<void()> ended;
-        SDL_AudioDeviceID output = 0; // 0: the play sounds nowhere
         bool waited = false;
+        bool outputAsked = false;
+        bool sounding = false;
+        bool ranItsLength = false;
         qint64 start = 0;
         QElapsedTimer clock; // for a play without output: where it would be
 
+        // Set before the output is asked for, constant after.
         SdlSoundDevice* device = nullptr;
-        const qint16* samples = nullptr;
+        QString playerName;
+        std::shared_ptr<const std::vector<qint16>> samples;
+        int rate = 1;
         int channels = 0;
+        int rampFrames = 1;
+        std::shared_ptr<const std::atomic<float>> volume;
+
+        // The sound thread's; read by the GUI thread once a task has answered.
+        SDL_AudioDeviceID output = 0;
+        bool opened = false;
 
         std::mutex mutex;
         std::condition_variable drained;
         qint64 position = 0;
+        // Where the output stops. A play that stops short of the sound's own
+        // end fades out over the frames from `fadeFrom` to `end`.
         qint64 end = 0;
+        qint64 fadeFrom = std::numeric_limits<qint64>::max();
+        // The volume applied now; it follows `volume` at the ramp's pace.
+        float gain = 1.0f;
         int silentBuffers = 0;
         bool done = false;
+        // Set by the GUI thread when it is done with the play: the output
+        // then plays out its fade, if any, and nothing reaches the device.
+        bool cut = false;
     };
 
     static void SDLCALL feed(void* userdata, Uint8* stream, int length);
-    bool startOutput(Play& play);
+    static void mix(Play& play, qint16* out, qint64 frames);
+    static void openOutput(Play& play);
+    static void closeOutput(Play& play);
+    bool startOutput(const std::shared_ptr<Play>& play);
     qint64 lengthMs(qint64 frames) const { return frames * 1000 / m_rate; }
     void outputDone(quint64 generation);
     void watchdogFired();
@@ -102,14 +277,17 @@ private:
     void finish();
 
     QString m_name;
-    // 16-bit, as the files are: half the memory of floats for a long bell.
-    std::vector<qint16> m_samples;
+    std::shared_ptr<SdlSoundThread> m_thread;
+    std::shared_ptr<const std::atomic<float>> m_volume;
+    // 16-bit: half the memory of floats for a long bell. Shared with the
+    // plays, which an output left stuck in the sound server may outlive.
+    std::shared_ptr<const std::vector<qint16>> m_samples;
     int m_rate = 1;
     int m_channels = 1;
     qint64 m_frames = 0;
     qint64 m_position = 0;
     quint64 m_generation = 0;
-    std::unique_ptr<Play> m_play;
+    std::shared_ptr<Play> m_play;
     // Lives in the GUI thread: the audio thread's end notices and the
     // watchdog reach the device through it, and die with it.
     QObject m_context;
@@ -117,7 +295,9 @@ private:
     quint64 m_watchdogGeneration = 0;
 };
 
-SdlSoundDevice::SdlSoundDevice(const QString& playerName) : m_name(playerName) {
+SdlSoundDevice::SdlSoundDevice(const QString& playerName, std::shared_ptr<SdlSoundThread> thread,
+                               std::shared_ptr<const std::atomic<float>> volume)
+    : m_name(playerName), m_thread(std::move(thread)), m_volume(std::move(volume)) {
     m_watchdog.setSingleShot(true);
     QObject::connect(&m_watchdog, &QTimer::timeout, &m_context, [this] { watchdogFired(); });
 }
@@ -131,6 +311,16 @@ std::optional<QString> SdlSoundDevice::open(const QString& fileName) {
     if (fileName.isEmpty()) {
         return cannotOpen(fileName, QStringLiteral("no file name given"));
     }
+    // Opening a pipe would wait for a writer, forever; a folder or a device
+    // is no sound either.
+    const QFileInfo kind(fileName);
+    if (kind.isDir()) {
+        return cannotOpen(fileName, QStringLiteral("it is a folder, not a sound file"));
+    }
+    if (kind.exists() && !kind.isFile()) {
+        return cannotOpen(fileName,
+                          QStringLiteral("it is not a regular file (a pipe, device or socket)"));
+    }
     SF_INFO info{};
     SNDFILE* file = sf_open(QFile::encodeName(fileName).constData(), SFM_READ, &info);
     if (!file) {
@@ -140,6 +330,41 @@ std::optional<QString> SdlSoundDevice::open(const QString& fileName) {
         sf_close(file);
         return cannotOpen(fileName, QStringLiteral("the file holds no playable sound"));
     }
+    if (info.channels > kMostChannels) {
+        sf_close(file);
+        return cannotOpen(fileName, QStringLiteral("it has %1 channels; at most %2 can be played")
+                                        .arg(info.channels)
+                                        .arg(kMostChannels));
+    }
+    const qint64 mostFrames = kLongestSoundSeconds * info.samplerate;
+    const auto tooLong = [&] {
+        return cannotOpen(fileName,
+                          QStringLiteral("the sound is longer than %1 minutes, too long to play")
+                              .arg(kLongestSoundSeconds / 60));
+    };
+    if (info.frames > mostFrames && info.frames != SF_COUNT_MAX) {
+        sf_close(file);
+        return tooLong();
+    }
+    // Floating-point files hold samples in -1..1. libsndfile would hand them
+    // out as shorts near zero, inaudible, or (asked to scale) raised to full
+    // scale by their peak; read as floats, they keep their level.
+    const int subformat = info.format & SF_FORMAT_SUBMASK;
+    const bool floating = subformat == SF_FORMAT_FLOAT || subformat == SF_FORMAT_DOUBLE;
+    std::vector<float> block;
+    const auto read = [&](qint16* into, sf_count_t frames) {
+        if (!floating) {
+            return sf_readf_short(file, into, frames);
+        }
+        block.resize(static_cast<size_t>(frames * info.channels));
+        const sf_count_t got = sf_readf_float(file, block.data(), frames);
+        const auto count = static_cast<size_t>(std::max<sf_count_t>(got, 0) * info.channels);
+        std::transform(
+            block.cbegin(), block.cbegin() + static_cast<std::ptrdiff_t>(count), into, [](float v) {
+                return static_cast<qint16>(std::clamp(std::lrint(v * 32768.0f), -32768L, 32767L));
+            });
+        return got;
+    };
     // Read in blocks: the header's frame count is not to be trusted for
     // every file libsndfile accepts.
     std::vector<qint16> samples;
@@ -147,10 +372,14 @@ std::optional<QString> SdlSoundDevice::open(const QString& fileName) {
     for (;;) {
         const auto used = samples.size();
         samples.resize(used + static_cast<size_t>(kBlockFrames * info.channels));
-        const sf_count_t got = sf_readf_short(file, samples.data() + used, kBlockFrames);
+        const sf_count_t got = read(samples.data() + used, kBlockFrames);
         samples.resize(used + static_cast<size_t>(std::max<sf_count_t>(got, 0) * info.channels));
         if (got < kBlockFrames) {
             break;
+        }
+        if (static_cast<qint64>(samples.size()) / info.channels > mostFrames) {
+            sf_close(file);
+            return tooLong();
         }
     }
     const int error = sf_error(file);
@@ -159,18 +388,21 @@ std::optional<QString> SdlSoundDevice::open(const QString& fileName) {
     if (error != SF_ERR_NO_ERROR) {
         return cannotOpen(fileName, reason);
     }
+    if (static_cast<qint64>(samples.size()) / info.channels > mostFrames) {
+        return tooLong();
+    }
     samples.shrink_to_fit();
-    m_samples = std::move(samples);
+    m_frames = static_cast<qint64>(samples.size()) / info.channels;
+    m_samples = std::make_shared<const std::vector<qint16>>(std::move(samples));
     m_rate = info.samplerate;
     m_channels = info.channels;
-    m_frames = static_cast<qint64>(m_samples.size()) / m_channels;
     m_position = 0;
     return std::nullopt;
 }
 
 void SdlSoundDevice::close() {
     cut();
-    m_samples = {};
+    m_samples.reset();
     m_frames = 0;
     m_position = 0;
 }
@@ -189,28 +421,35 @@ void SdlSoundDevice::play(std::optional<EndPosition> to, bool wait, std::functio
     if (m_position >= m_frames) {
         m_position = 0;
     }
-    auto play = std::make_unique<Play>();
+    auto play = std::make_shared<Play>();
     play->generation = ++m_generation;
     play->ended = std::move(ended);
     play->waited = wait;
     play->device = this;
-    play->samples = m_samples.data();
+    play->playerName = m_name;
+    play->samples = m_samples;
+    play->rate = m_rate;
     play->channels = m_channels;
+    play->rampFrames = std::max(1, m_rate * kRampMs / 1000);
+    play->volume = m_volume;
+    play->gain = m_volume->load();
     play->start = m_position;
     play->position = m_position;
     play->end = to ? endFrame(*to, m_rate, m_frames) : m_frames;
     play->end = std::max(play->end, m_position);
+    if (play->end < m_frames) {
+        play->fadeFrom = std::max(play->end - play->rampFrames, play->start);
+    }
     play->clock.start();
-    m_play = std::move(play);
-    Play& current = *m_play;
-    const qint64 length = lengthMs(current.end - current.start);
+    m_play = play;
+    const qint64 length = lengthMs(play->end - play->start);
 
-    const bool sounding = current.end > current.start && startOutput(current);
+    play->sounding = play->end > play->start && startOutput(play);
     if (wait) {
-        if (sounding) {
-            std::unique_lock lock(current.mutex);
+        if (play->sounding) {
+            std::unique_lock lock(play->mutex);
             const auto limit = std::chrono::milliseconds(length + kWatchdogGraceMs);
-            if (!current.drained.wait_for(lock, limit, [&] { return current.done; })) {
+            if (!play->drained.wait_for(lock, limit, [&] { return play->done; })) {
                 qWarning("Sound of player %ls: the output stopped responding; play ended",
                          qUtf16Printable(m_name));
             }
@@ -220,72 +459,145 @@ void SdlSoundDevice::play(std::optional<EndPosition> to, bool wait, std::functio
     }
     // Without output the play still takes its time, so that whatever waits
     // for its end keeps its rhythm.
-    m_watchdogGeneration = current.generation;
+    m_watchdogGeneration = play->generation;
     m_watchdog.start(static_cast<int>(std::min<qint64>(
-        sounding ? length + kWatchdogGraceMs : length, std::numeric_limits<int>::max())));
+        play->sounding ? length + kWatchdogGraceMs : length, std::numeric_limits<int>::max())));
 }
 
-bool SdlSoundDevice::startOutput(Play& play) {
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        qWarning("Sound of player %ls: no sound output available", qUtf16Printable(m_name));
-        return false;
+bool SdlSoundDevice::startOutput(const std::shared_ptr<Play>& play) {
+    play->outputAsked = true;
+    const bool answered =
+        m_thread->run([play] { openOutput(*play); }, SdlSoundThread::IfStuck::Skip);
+    if (answered) {
+        return play->opened;
     }
-    if (m_channels > std::numeric_limits<Uint8>::max()) {
-        qWarning("Sound of player %ls: %d channels cannot be played", qUtf16Printable(m_name),
-                 m_channels);
-        return false;
+    // An output that opens late must not sound late: the play goes on
+    // without it, and the sound thread closes it once it can.
+    std::lock_guard lock(play->mutex);
+    play->cut = true;
+    play->end = play->position;
+    return false;
+}
+
+// The sound thread.
+void SdlSoundDevice::openOutput(Play& play) {
+    const QString& name = play.playerName;
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        qWarning("Sound of player %ls: no sound output available", qUtf16Printable(name));
+        return;
+    }
+    if (play.channels > std::numeric_limits<Uint8>::max()) {
+        qWarning("Sound of player %ls: %d channels cannot be played", qUtf16Printable(name),
+                 play.channels);
+        return;
     }
     SDL_AudioSpec wanted{};
-    wanted.freq = m_rate;
+    wanted.freq = play.rate;
     wanted.format = AUDIO_S16SYS;
-    wanted.channels = static_cast<Uint8>(m_channels);
-    wanted.samples = bufferFrames(m_rate);
+    wanted.channels = static_cast<Uint8>(play.channels);
+    wanted.samples = bufferFrames(play.rate);
     wanted.callback = &SdlSoundDevice::feed;
     wanted.userdata = &play;
     // Each player shows as its own stream in the desktop's mixer.
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, m_name.toUtf8().constData());
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, name.toUtf8().constData());
     // No changes allowed: SDL converts to whatever the output takes.
     play.output = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (play.output == 0) {
-        qWarning("Sound of player %ls: cannot open the sound output: %s", qUtf16Printable(m_name),
+        qWarning("Sound of player %ls: cannot open the sound output: %s", qUtf16Printable(name),
                  SDL_GetError());
-        return false;
+        return;
     }
     SDL_PauseAudioDevice(play.output, 0);
-    return true;
+    play.opened = true;
+}
+
+// The sound thread.
+void SdlSoundDevice::closeOutput(Play& play) {
+    if (!play.output) {
+        return;
+    }
+    {
+        // A cut play's fade, and a buffer after it, go out before the output
+        // closes: closing would clip them.
+        std::unique_lock lock(play.mutex);
+        play.drained.wait_for(lock, kFadeWait, [&] {
+            return play.position >= play.end && play.silentBuffers >= kDrainBuffers;
+        });
+    }
+    // SDL reports a device it has lost (the sound server went away) as
+    // stopped; the feed went on in silence meanwhile.
+    if (SDL_GetAudioDeviceStatus(play.output) == SDL_AUDIO_STOPPED) {
+        qWarning("Sound of player %ls: the sound output was lost during the play",
+                 qUtf16Printable(play.playerName));
+    }
+    // Joins the audio thread: nothing touches `play` after this.
+    SDL_CloseAudioDevice(play.output);
+    play.output = 0;
 }
 
 // SDL's audio thread.
 void SDLCALL SdlSoundDevice::feed(void* userdata, Uint8* stream, int length) {
     Play& play = *static_cast<Play*>(userdata);
     const qint64 frameBytes = play.channels * static_cast<qint64>(sizeof(qint16));
-    bool justDone = false;
-    {
-        std::lock_guard lock(play.mutex);
-        const qint64 count = std::min(length / frameBytes, play.end - play.position);
-        if (count > 0) {
-            std::memcpy(stream, play.samples + play.position * play.channels,
-                        static_cast<size_t>(count * frameBytes));
-        }
-        std::memset(stream + count * frameBytes, 0,
-                    static_cast<size_t>(length - count * frameBytes));
-        play.position += count;
-        if (count == 0 && !play.done && ++play.silentBuffers > kDrainBuffers) {
-            play.done = justDone = true;
-        }
+    std::lock_guard lock(play.mutex);
+    const qint64 count = std::clamp<qint64>(play.end - play.position, 0, length / frameBytes);
+    mix(play, reinterpret_cast<qint16*>(stream), count);
+    std::memset(stream + count * frameBytes, 0, static_cast<size_t>(length - count * frameBytes));
+    play.position += count;
+    if (count == 0) {
+        ++play.silentBuffers;
     }
-    if (!justDone) {
+    if (play.cut) {
+        // The sound thread waits for the fade to go out.
+        play.drained.notify_all();
         return;
     }
+    if (count > 0 || play.done || play.silentBuffers <= kDrainBuffers) {
+        return;
+    }
+    play.done = true;
     if (play.waited) {
         play.drained.notify_all();
         return;
     }
+    // Under the lock: the GUI thread marks the play cut before the device
+    // can go, so the device is there while this is posted.
     SdlSoundDevice* device = play.device;
     const quint64 generation = play.generation;
     QMetaObject::invokeMethod(
         &device->m_context, [device, generation] { device->outputDone(generation); },
         Qt::QueuedConnection);
+}
+
+// SDL's audio thread, under the play's lock: the next `frames` frames from
+// the play's position, at the volume and through the fade.
+void SdlSoundDevice::mix(Play& play, qint16* out, qint64 frames) {
+    const qint16* in = play.samples->data() + play.position * play.channels;
+    const float target = play.volume->load(std::memory_order_relaxed);
+    if (play.gain == 1.0f && target == 1.0f && play.position + frames <= play.fadeFrom) {
+        // Full volume, no fade: the samples as they are, bit for bit.
+        std::memcpy(out, in, static_cast<size_t>(frames * play.channels) * sizeof(qint16));
+        return;
+    }
+    const float step = 1.0f / static_cast<float>(play.rampFrames);
+    const auto fadeFrames = static_cast<float>(play.end - play.fadeFrom);
+    for (qint64 frame = 0; frame < frames; ++frame) {
+        if (play.gain < target) {
+            play.gain = std::min(play.gain + step, target);
+        } else if (play.gain > target) {
+            play.gain = std::max(play.gain - step, target);
+        }
+        float gain = play.gain;
+        const qint64 at = play.position + frame;
+        if (at >= play.fadeFrom) {
+            gain *= static_cast<float>(play.end - at) / fadeFrames;
+        }
+        for (int channel = 0; channel < play.channels; ++channel) {
+            const auto i = static_cast<size_t>(frame * play.channels + channel);
+            // The gain is at most 1: the product stays within the samples' range.
+            out[i] = static_cast<qint16>(std::lrint(static_cast<float>(in[i]) * gain));
+        }
+    }
 }
 
 void SdlSoundDevice::outputDone(quint64 generation) {
@@ -299,11 +611,11 @@ void SdlSoundDevice::watchdogFired() {
     if (!m_play || m_play->generation != m_watchdogGeneration) {
         return;
     }
-    if (m_play->output) {
+    if (m_play->sounding) {
         qWarning("Sound of player %ls: the output stopped responding; play ended",
                  qUtf16Printable(m_name));
     } else {
-        m_play->done = true; // a play without output has run its length
+        m_play->ranItsLength = true;
     }
     finish();
 }
@@ -316,23 +628,28 @@ void SdlSoundDevice::cut() {
 }
 
 void SdlSoundDevice::finish() {
-    const std::unique_ptr<Play> play = std::move(m_play);
+    const std::shared_ptr<Play> play = std::move(m_play);
     m_watchdog.stop();
-    if (play->output) {
-        // SDL reports a device it has lost (the sound server went away) as
-        // stopped; the feed went on in silence meanwhile.
-        if (SDL_GetAudioDeviceStatus(play->output) == SDL_AUDIO_STOPPED) {
-            qWarning("Sound of player %ls: the sound output was lost during the play",
-                     qUtf16Printable(m_name));
+    if (play->sounding) {
+        std::lock_guard lock(play->mutex);
+        play->cut = true;
+        // Cut while it still sounds: the output fades out over the next
+        // few milliseconds, and the cut falls where the fade ends.
+        if (play->position < play->end && play->position < play->fadeFrom) {
+            play->end = std::min(play->end, play->position + play->rampFrames);
+            play->fadeFrom = play->position;
         }
-        // Joins the audio thread: nothing touches `play` after this.
-        SDL_CloseAudioDevice(play->output);
-        m_position = play->position;
-    } else if (play->done || play->waited) {
+        m_position = play->end;
+    } else if (play->ranItsLength || play->waited) {
         m_position = play->end;
     } else {
         const qint64 elapsed = play->clock.elapsed() * m_rate / 1000;
         m_position = std::min(play->start + elapsed, play->end);
+    }
+    if (play->outputAsked) {
+        // The play holds its samples and itself until its output is closed,
+        // however late the sound server lets that happen.
+        m_thread->run([play] { closeOutput(*play); }, SdlSoundThread::IfStuck::Queue);
     }
     if (play->ended) {
         play->ended();
@@ -341,29 +658,11 @@ void SdlSoundDevice::finish() {
 
 } // namespace
 
-SdlSoundSystem::SdlSoundSystem() {
-    SDL_SetMainReady();
-    // How the desktop's mixer lists the program and its streams; "event" is
-    // the role of notification sounds, whose volume a desktop may set apart.
-    SDL_SetHint(SDL_HINT_APP_NAME, product::kDisplayName);
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "event");
-    // SDL passes the role on to PipeWire only; PulseAudio takes it from the
-    // environment of the connecting client. A role the user set stays.
-    SDL_setenv("PULSE_PROP_media.role", "event", 0);
-    // SDL would otherwise take SIGTERM and SIGINT for itself, and the clock
-    // would ignore a logout's or the user's request to end.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        qWarning("No sound output: %s", SDL_GetError());
-    }
-}
+SdlSoundSystem::SdlSoundSystem()
+    : m_thread(std::make_shared<SdlSoundThread>()),
+      m_volume(std::make_shared<std::atomic<float>>(1.0f)) {}
 
-SdlSoundSystem::~SdlSoundSystem() {
-    // SDL counts only successful starts of the subsystem.
-    if (SDL_WasInit(SDL_INIT_AUDIO)) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-}
+SdlSoundSystem::~SdlSoundSystem() = default;
 
 // Each player's stream, by the name a user meets in the mixer.
 std::unique_ptr<SoundDevice> SdlSoundSystem::createDevice(const QString& playerName) {
@@ -375,5 +674,9 @@ std::unique_ptr<SoundDevice> SdlSoundSystem::createDevice(const QString& playerN
     } else if (playerName == QLatin1String("MediaPlayer2")) {
         stream = QStringLiteral("Taps and strikes");
     }
-    return std::make_unique<SdlSoundDevice>(stream);
+    return std::make_unique<SdlSoundDevice>(stream, m_thread, m_volume);
+}
+
+void SdlSoundSystem::setVolume(int percent) {
+    m_volume->store(static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f);
 }

@@ -47,17 +47,25 @@ bool SingleInstance::becomeOnlyInstance() {
     if (folder.isEmpty()) {
         // Without a folder to lock in we cannot tell; starting a second
         // window is worse than not starting at all.
+        m_failure = QStringLiteral("no runtime folder (XDG_RUNTIME_DIR) to hold the "
+                                   "single-instance lock");
         return false;
     }
 
-    m_lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + kLockName +
-                                         QStringLiteral(".lock"));
+    const QString lockPath = folder + QLatin1Char('/') + kLockName + QStringLiteral(".lock");
+    m_lock = std::make_unique<QLockFile>(lockPath);
     // Staleness by age would let a second start steal the lock of a long
     // session; a dead owner is still detected through its pid.
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
-        // Held by a live process, or not creatable at all: either way the
-        // caller should defer to whoever may be running.
+        // Held by a live process: the caller defers to it. A lock that
+        // cannot be made at all is the caller's to report.
+        if (m_lock->error() != QLockFile::LockFailedError) {
+            m_failure = QStringLiteral("cannot create the single-instance lock %1: %2")
+                            .arg(lockPath, m_lock->error() == QLockFile::PermissionError
+                                               ? QStringLiteral("permission denied")
+                                               : QStringLiteral("unknown error"));
+        }
         return false;
     }
 
@@ -83,20 +91,27 @@ bool SingleInstance::becomeOnlyInstance() {
     return true;
 }
 
-void SingleInstance::activateRunningInstance() {
+bool SingleInstance::activateRunningInstance() {
     const QString folder = runtimeFolder();
     if (folder.isEmpty()) {
-        return;
+        m_failure = QStringLiteral("no runtime folder (XDG_RUNTIME_DIR) to reach it in");
+        return false;
     }
     // A second start must never hang, whether or not anyone listens.
     const QDeadlineTimer deadline(1000);
     QLocalSocket socket;
     socket.connectToServer(channelPath(folder));
     if (!socket.waitForConnected(int(deadline.remainingTime()))) {
-        return;
+        const bool nobody = socket.error() == QLocalSocket::ServerNotFoundError ||
+                            socket.error() == QLocalSocket::ConnectionRefusedError;
+        m_failure = nobody
+                        ? QStringLiteral("nothing answers at %1").arg(channelPath(folder))
+                        : QStringLiteral("%1: %2").arg(channelPath(folder), socket.errorString());
+        return false;
     }
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState) {
         socket.waitForDisconnected(int(deadline.remainingTime()));
     }
+    return true;
 }

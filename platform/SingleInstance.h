@@ -20,8 +20,12 @@ public:
     // activation requests until destroyed. A stale lock of a crashed run is
     // taken over.
     bool becomeOnlyInstance();
-    // Asks the running instance to show itself; sends nothing else.
-    void activateRunningInstance();
+    // Why becomeOnlyInstance() failed when no other instance holds the lock
+    // (no runtime folder, a lock that cannot be made); empty otherwise.
+    const QString& failure() const { return m_failure; }
+    // Asks the running instance to show itself; sends nothing else. False,
+    // with failure() saying why, when the request could not be delivered.
+    bool activateRunningInstance();
 
 signals:
     void activationRequested();
@@ -29,4 +33,5 @@ signals:
 private:
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
+    QString m_failure;
 };

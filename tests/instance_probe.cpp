@@ -3,7 +3,9 @@
 //   "primary"   then one "activated" per activation request; it runs until
 //               killed, or exits 0 after the number of activations given as
 //               its optional argument;
-//   "secondary" after asking the running instance to show itself; exits 0.
+//   "secondary" after asking the running instance to show itself; exits 0;
+//   nothing on stdout, the reason on stderr and exit 1 when the lock cannot
+//   be made.
 #include "SingleInstance.h"
 
 #include <QCoreApplication>
@@ -28,6 +30,11 @@ int main(int argc, char** argv) {
 
     SingleInstance instance;
     if (!instance.becomeOnlyInstance()) {
+        // As the program does: a lock that cannot be made is said and fails.
+        if (!instance.failure().isEmpty()) {
+            std::fprintf(stderr, "cannot start: %s\n", qPrintable(instance.failure()));
+            return 1;
+        }
         instance.activateRunningInstance();
         say("secondary");
         return 0;

@@ -70,6 +70,7 @@ public:
     std::unique_ptr<SoundDevice> createDevice(const QString&) override {
         return std::make_unique<ScriptedDevice>(log);
     }
+    void setVolume(int) override {}
     DeviceLog log;
 };
 

@@ -20,10 +20,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -137,13 +143,18 @@ public:
         qInstallMessageHandler(m_previous);
         s_log = nullptr;
     }
-    QStringList messages;
+    // Warnings come from the sound thread too.
+    QStringList messages() const {
+        std::lock_guard lock(m_mutex);
+        return m_messages;
+    }
     std::atomic<int> count = 0;
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
         if (type == QtWarningMsg && s_log) {
-            s_log->messages << text;
+            std::lock_guard lock(s_log->m_mutex);
+            s_log->m_messages << text;
             ++s_log->count;
         }
         if (s_log && s_log->m_previous) {
@@ -152,6 +163,8 @@ private:
     }
     static inline WarningLog* s_log = nullptr;
     QtMessageHandler m_previous = nullptr;
+    mutable std::mutex m_mutex;
+    QStringList m_messages;
 };
 
 class SoundTest : public ::testing::Test {
@@ -239,6 +252,90 @@ TEST_F(OpenTest, FailuresNameTheFile) {
     }
 }
 
+// A pipe would block the open until some writer came along; a folder or a
+// device is no sound. Each is refused by what it is, before it is opened.
+TEST_F(OpenTest, WhatIsNotARegularFileIsRefusedWithoutOpeningIt) {
+    startSound("dummy");
+    const QString fifo = path(QStringLiteral("bell.wav"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = path(QStringLiteral("folder.wav"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    // Should the open block on the pipe after all, a writer comes along so
+    // that the test fails rather than hangs.
+    std::atomic<bool> opened = false;
+    std::thread rescue([&] {
+        QElapsedTimer waited;
+        waited.start();
+        while (!opened && waited.elapsed() < 3000) {
+            QThread::msleep(5);
+        }
+        if (!opened) {
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    });
+    const struct {
+        const char* label;
+        QString fileName;
+        QString reason;
+    } cases[] = {
+        {"a pipe", fifo, QStringLiteral("it is not a regular file (a pipe, device or socket)")},
+        {"a device", QStringLiteral("/dev/null"),
+         QStringLiteral("it is not a regular file (a pipe, device or socket)")},
+        {"a folder", folder, QStringLiteral("it is a folder, not a sound file")},
+    };
+    auto sound = m_system->createDevice(QStringLiteral("Bell"));
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<std::optional<QString>> errors;
+    for (const auto& c : cases) {
+        errors.push_back(sound->open(c.fileName));
+    }
+    opened = true;
+    const qint64 took = timer.elapsed();
+    rescue.join();
+    EXPECT_LT(took, 1000) << "an open waited on what it opened";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].label);
+        ASSERT_TRUE(errors[i]);
+        EXPECT_EQ(*errors[i],
+                  QStringLiteral("Cannot open \"%1\": %2").arg(cases[i].fileName, cases[i].reason));
+    }
+}
+
+// A sound is held decoded while it is open: one of hours would take
+// gigabytes and seconds to open. What the header says is checked first.
+TEST_F(OpenTest, SoundsLongerThanTenMinutesAreRefused) {
+    startSound("dummy");
+    const auto write = [&](const QString& name, qint64 seconds) {
+        SF_INFO info{};
+        info.samplerate = 8000;
+        info.channels = 1;
+        info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_U8;
+        const QString file = path(name);
+        SNDFILE* out = sf_open(QFile::encodeName(file).constData(), SFM_WRITE, &info);
+        EXPECT_NE(out, nullptr) << sf_strerror(nullptr);
+        const std::vector<short> second(8000, 1000);
+        for (qint64 i = 0; i < seconds; ++i) {
+            sf_writef_short(out, second.data(), 8000);
+        }
+        sf_close(out);
+        return file;
+    };
+    const QString tenMinutes = write(QStringLiteral("ten.wav"), 600);
+    const QString longer = write(QStringLiteral("longer.wav"), 601);
+    auto sound = m_system->createDevice(QStringLiteral("Bell"));
+    const auto accepted = sound->open(tenMinutes);
+    EXPECT_FALSE(accepted) << qPrintable(accepted.value_or(QString()));
+    const auto refused = sound->open(longer);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(*refused, QStringLiteral("Cannot open \"%1\": the sound is longer than 10 minutes, "
+                                       "too long to play")
+                            .arg(longer));
+}
+
 TEST_F(OpenTest, FailedOpenLeavesNothingToPlay) {
     startSound("dummy");
     SoundDevice& sound = device(ramp(300));
@@ -296,13 +393,27 @@ protected:
     QString m_capture;
 };
 
+// A play cut short of the sound's end fades out over about 5 ms, ending at
+// the cut.
+constexpr qint64 kFadeFrames = kRate * 5 / 1000;
+enum class Cut { AtSoundEnd, Faded };
+
 // Expects `samples` to hold exactly the ramp's frames [first, first + count)
-// followed by nothing but silence.
-void expectRamp(const std::vector<qint16>& samples, qint64 first, qint64 count) {
+// followed by nothing but silence; a faded cut has its last frames scaled
+// down linearly to the cut, the last one by 1 / (length of the fade).
+void expectRamp(const std::vector<qint16>& samples, qint64 first, qint64 count,
+                Cut cut = Cut::AtSoundEnd) {
     ASSERT_GE(qint64(samples.size()), count * kChannels) << "output too short";
+    const qint64 end = first + count;
+    const qint64 fadeFrom = cut == Cut::Faded ? std::max(end - kFadeFrames, first) : end;
     for (qint64 i = 0; i < count; ++i) {
         for (int c = 0; c < kChannels; ++c) {
-            const qint16 expected = rampSample(first + i, c);
+            qint16 expected = rampSample(first + i, c);
+            if (first + i >= fadeFrom) {
+                const float gain =
+                    static_cast<float>(end - first - i) / static_cast<float>(end - fadeFrom);
+                expected = static_cast<qint16>(std::lrint(static_cast<float>(expected) * gain));
+            }
             ASSERT_EQ(samples[size_t(i * kChannels + c)], expected)
                 << "frame " << i << " channel " << c;
         }
@@ -318,35 +429,38 @@ TEST_F(OutputTest, EndPositionCutsSampleExactly) {
         const char* label;
         std::optional<EndPosition> to;
         qint64 frames;
+        Cut cut;
     } cases[] = {
-        {"no end position", std::nullopt, all},
-        {"milliseconds", EndPosition{100, PositionUnit::Milliseconds}, 2205},
-        {"milliseconds, truncated", EndPosition{33, PositionUnit::Milliseconds}, 727},
-        {"samples are frames", EndPosition{1000, PositionUnit::Samples}, 1000},
-        {"one sample", EndPosition{1, PositionUnit::Samples}, 1},
-        {"samples past the end", EndPosition{all + 500, PositionUnit::Samples}, all},
-        {"milliseconds past the end", EndPosition{5000, PositionUnit::Milliseconds}, all},
+        {"no end position", std::nullopt, all, Cut::AtSoundEnd},
+        {"milliseconds", EndPosition{100, PositionUnit::Milliseconds}, 2205, Cut::Faded},
+        {"milliseconds, truncated", EndPosition{33, PositionUnit::Milliseconds}, 727, Cut::Faded},
+        {"samples are frames", EndPosition{1000, PositionUnit::Samples}, 1000, Cut::Faded},
+        {"one sample", EndPosition{1, PositionUnit::Samples}, 1, Cut::Faded},
+        {"samples past the end", EndPosition{all + 500, PositionUnit::Samples}, all,
+         Cut::AtSoundEnd},
+        {"milliseconds past the end", EndPosition{5000, PositionUnit::Milliseconds}, all,
+         Cut::AtSoundEnd},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         SoundDevice& sound = device(ramp(300));
-        expectRamp(play(sound, c.to), 0, c.frames);
+        expectRamp(play(sound, c.to), 0, c.frames, c.cut);
     }
 }
 
 TEST_F(OutputTest, PlayGoesOnFromWhereTheLastOneEnded) {
     const qint64 all = framesOfMs(300);
     SoundDevice& sound = device(ramp(300));
-    expectRamp(play(sound, EndPosition{1000, PositionUnit::Samples}), 0, 1000);
-    expectRamp(play(sound, EndPosition{2500, PositionUnit::Samples}), 1000, 1500);
+    expectRamp(play(sound, EndPosition{1000, PositionUnit::Samples}), 0, 1000, Cut::Faded);
+    expectRamp(play(sound, EndPosition{2500, PositionUnit::Samples}), 1000, 1500, Cut::Faded);
     expectRamp(play(sound, std::nullopt), 2500, all - 2500);
     // At the end, the next play starts over, with an end position too.
     expectRamp(play(sound, std::nullopt), 0, all);
-    expectRamp(play(sound, EndPosition{10, PositionUnit::Samples}), 0, 10);
+    expectRamp(play(sound, EndPosition{10, PositionUnit::Samples}), 0, 10, Cut::Faded);
     // An end position at or before the position plays nothing.
     expectRamp(play(sound, EndPosition{10, PositionUnit::Samples}), 0, 0);
     expectRamp(play(sound, EndPosition{5, PositionUnit::Samples}), 0, 0);
-    expectRamp(play(sound, EndPosition{11, PositionUnit::Samples}), 10, 1);
+    expectRamp(play(sound, EndPosition{11, PositionUnit::Samples}), 10, 1, Cut::Faded);
 }
 
 TEST_F(OutputTest, StopKeepsThePositionSeekToStartResetsIt) {
@@ -366,13 +480,165 @@ TEST_F(OutputTest, StopKeepsThePositionSeekToStartResetsIt) {
     EXPECT_GT(next, 0);
     EXPECT_LT(next, all);
     expectRamp(rest, next, all - next);
-    // What the stopped play sent out ends just before that frame.
-    expectRamp(first, 0, next);
+    // What the stopped play sent out fades out to just before that frame.
+    expectRamp(first, 0, next, Cut::Faded);
 
     sound.play(std::nullopt, false, ends.handler());
     ASSERT_TRUE(processEventsUntil([&] { return soundReachedOutput(); }, 2000));
     sound.seekToStart();
-    expectRamp(play(sound, EndPosition{20, PositionUnit::Samples}), 0, 20);
+    expectRamp(play(sound, EndPosition{20, PositionUnit::Samples}), 0, 20, Cut::Faded);
+}
+
+// A mono sound of one constant level: every step in what reaches the output
+// is one the device made.
+QString writeLevel(const QString& path, int ms, qint16 level) {
+    SF_INFO info{};
+    info.samplerate = kRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
+    const std::vector<short> samples(static_cast<size_t>(framesOfMs(ms)), level);
+    sf_writef_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+    sf_close(file);
+    return path;
+}
+
+// The largest difference between neighbouring samples of a mono output,
+// from its first sound on (the start is not faded in) through the silence
+// after it.
+int largestStep(const std::vector<qint16>& samples) {
+    int largest = 0;
+    for (size_t i = 1; i < samples.size(); ++i) {
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    }
+    return largest;
+}
+
+qint64 soundingFrames(const std::vector<qint16>& samples) {
+    const auto last =
+        std::find_if(samples.rbegin(), samples.rend(), [](qint16 v) { return v != 0; });
+    return qint64(samples.rend() - last);
+}
+
+// A cut mid-sound fades out (a stop, an end position); the cut falls where
+// it would without the fade. A play that reaches the sound's end ends as the
+// sound does.
+TEST_F(OutputTest, CutsFadeOutWithoutAStep) {
+    constexpr qint16 kLevel = 16384;
+    const int rampStep = kLevel / int(kFadeFrames) + 1;
+    const QString file = writeLevel(path(QStringLiteral("level.wav")), 300, kLevel);
+
+    SoundDevice& ended = device(file);
+    const std::vector<qint16> whole = play(ended, std::nullopt);
+    EXPECT_EQ(soundingFrames(whole), framesOfMs(300));
+    ASSERT_FALSE(whole.empty());
+    EXPECT_EQ(whole[size_t(framesOfMs(300) - 1)], kLevel) << "the sound's own end was faded";
+
+    SoundDevice& positioned = device(file);
+    const std::vector<qint16> toPosition =
+        play(positioned, EndPosition{100, PositionUnit::Milliseconds});
+    EXPECT_EQ(soundingFrames(toPosition), framesOfMs(100)) << "the cut moved";
+    EXPECT_LE(largestStep(toPosition), rampStep) << "the end position clicks";
+
+    SoundDevice& stopped = device(file);
+    QFile::remove(m_capture);
+    Ends ends;
+    stopped.play(std::nullopt, false, ends.handler());
+    ASSERT_TRUE(processEventsUntil([&] { return soundReachedOutput(); }, 2000));
+    stopped.stop();
+    const std::vector<qint16> cut = captured();
+    EXPECT_LT(soundingFrames(cut), framesOfMs(300));
+    EXPECT_LE(largestStep(cut), rampStep) << "the stop clicks";
+}
+
+// The volume applies to every play; at 100 % the sound is played as it is
+// stored (every exact comparison above), at 50 % at half its level, and a
+// change during a play ramps instead of stepping.
+TEST_F(OutputTest, VolumeScalesThePlaysAndRampsItsChanges) {
+    constexpr qint16 kLevel = 16384;
+    const QString file = writeLevel(path(QStringLiteral("level.wav")), 300, kLevel);
+
+    m_system->setVolume(50);
+    SoundDevice& half = device(file);
+    const std::vector<qint16> halved = play(half, std::nullopt);
+    EXPECT_EQ(soundingFrames(halved), framesOfMs(300));
+    EXPECT_EQ(*std::min_element(halved.begin(), halved.begin() + framesOfMs(300)), kLevel / 2);
+    EXPECT_EQ(*std::max_element(halved.begin(), halved.end()), kLevel / 2);
+
+    m_system->setVolume(100);
+    SoundDevice& full = device(ramp(100));
+    expectRamp(play(full, std::nullopt), 0, framesOfMs(100));
+
+    SoundDevice& changed = device(file);
+    QFile::remove(m_capture);
+    Ends ends;
+    changed.play(std::nullopt, false, ends.handler());
+    ASSERT_TRUE(processEventsUntil([&] { return soundReachedOutput(); }, 2000));
+    m_system->setVolume(25);
+    ASSERT_TRUE(processEventsUntil([&] { return ends.count() > 0; }, 3000));
+    const std::vector<qint16> output = captured();
+    ASSERT_EQ(soundingFrames(output), framesOfMs(300));
+    EXPECT_EQ(output[size_t(framesOfMs(300) - 1)], kLevel / 4) << "the change did not apply";
+    // Down to the new level at the ramp's pace, full scale in about 5 ms;
+    // from there to silence is the sound's own end.
+    const std::vector<qint16> sounding(output.begin(), output.begin() + framesOfMs(300));
+    EXPECT_LE(largestStep(sounding), kLevel / int(kFadeFrames) + 1);
+}
+
+// Every format libsndfile reads plays at its own level: a square wave at half
+// of full scale comes out at half of full scale, for its whole length.
+TEST_F(OutputTest, EveryFormatPlaysAtItsLevel) {
+    const struct {
+        const char* label;
+        int format;
+        int channels;
+        int rate;
+    } cases[] = {
+        {"8-bit", SF_FORMAT_PCM_U8, 1, 22050},
+        {"16-bit", SF_FORMAT_PCM_16, 1, 22050},
+        {"24-bit", SF_FORMAT_PCM_24, 1, 44100},
+        {"32-bit float", SF_FORMAT_FLOAT, 1, 48000},
+        {"64-bit float", SF_FORMAT_DOUBLE, 1, 44100},
+        {"stereo", SF_FORMAT_PCM_16, 2, 44100},
+        {"96 kHz", SF_FORMAT_PCM_24, 1, 96000},
+    };
+    constexpr double kLevel = 0.5;
+    constexpr double kTolerance = 0.01;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString file = path(QStringLiteral("%1.wav").arg(QLatin1String(c.label)));
+        const qint64 frames = c.rate / 10;
+        SF_INFO info{};
+        info.samplerate = c.rate;
+        info.channels = c.channels;
+        info.format = SF_FORMAT_WAV | c.format;
+        SNDFILE* out = sf_open(QFile::encodeName(file).constData(), SFM_WRITE, &info);
+        ASSERT_NE(out, nullptr) << sf_strerror(nullptr);
+        std::vector<double> wave;
+        for (qint64 i = 0; i < frames; ++i) {
+            for (int channel = 0; channel < c.channels; ++channel) {
+                wave.push_back((i / 10) % 2 == 0 ? kLevel : -kLevel);
+            }
+        }
+        ASSERT_EQ(sf_writef_double(out, wave.data(), frames), frames);
+        sf_close(out);
+
+        SoundDevice& sound = device(file);
+        const std::vector<qint16> samples = play(sound, std::nullopt);
+        const auto last = std::find_if(samples.rbegin(), samples.rend(),
+                                       [](qint16 v) { return v != 0; });
+        const auto sounded = qint64(samples.rend() - last);
+        EXPECT_EQ(sounded, frames * c.channels) << "samples that reached the output";
+        double lowest = 1.0, highest = 0.0;
+        for (qint64 i = 0; i < sounded; ++i) {
+            const double level = std::abs(samples[size_t(i)]) / 32768.0;
+            lowest = std::min(lowest, level);
+            highest = std::max(highest, level);
+        }
+        EXPECT_NEAR(lowest, kLevel, kTolerance);
+        EXPECT_NEAR(highest, kLevel, kTolerance);
+    }
 }
 
 // --- one `ended` per play -----------------------------------------------------
@@ -556,6 +822,72 @@ TEST_F(NoOutputTest, WatchdogEndsAPlayWhoseOutputHangs) {
     processEventsFor(200);
     EXPECT_EQ(ends.count(), 1);
     EXPECT_EQ(openOutputs(), 0);
+}
+
+// A stalled sound server holds SDL's calls on its outputs; here SDL's lock on
+// the output is held instead, so that closing it cannot finish. The GUI
+// thread waits for that a short while once, then goes on: plays end on
+// time, silent, and none waits; once the output is let go, plays sound again.
+TEST_F(NoOutputTest, AStalledOutputHoldsTheGuiThreadOnlyBriefly) {
+    startSound("dummy");
+    SoundDevice& sound = device(ramp(300));
+    WarningLog warnings;
+    const auto said = [&](const char* text) {
+        const QStringList messages = warnings.messages();
+        return std::count_if(messages.cbegin(), messages.cend(),
+                             [&](const QString& m) { return m.contains(QLatin1String(text)); });
+    };
+    Ends stalled;
+    sound.play(std::nullopt, false, stalled.handler());
+    const SDL_AudioDeviceID output = firstOpenOutput();
+    ASSERT_NE(output, 0u);
+    std::atomic<bool> locked = false;
+    std::atomic<bool> letGo = false;
+    std::thread hang([&] {
+        SDL_LockAudioDevice(output);
+        locked = true;
+        QElapsedTimer held;
+        held.start();
+        while (!letGo && held.elapsed() < 10000) {
+            QThread::msleep(5);
+        }
+        SDL_UnlockAudioDevice(output);
+    });
+    while (!locked) {
+        QThread::msleep(1);
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    sound.stop();
+    EXPECT_LT(timer.elapsed(), 900) << "stop waited for the stalled output";
+    EXPECT_EQ(stalled.count(), 1);
+
+    Ends silent;
+    timer.restart();
+    sound.seekToStart();
+    sound.play(std::nullopt, false, silent.handler());
+    EXPECT_LT(timer.elapsed(), 100) << "a play waited for the stalled output";
+    EXPECT_TRUE(processEventsUntil([&] { return silent.count() > 0; }, 2000));
+    EXPECT_GE(timer.elapsed(), 250) << "a silent play keeps its length";
+
+    Ends waited;
+    timer.restart();
+    sound.play(std::nullopt, true, waited.handler());
+    EXPECT_LT(timer.elapsed(), 100) << "a waited play waited for the stalled output";
+    EXPECT_EQ(waited.count(), 1);
+    EXPECT_EQ(said("does not answer"), 1) << "the stall is reported once";
+
+    letGo = true;
+    hang.join();
+    EXPECT_TRUE(processEventsUntil([&] { return said("answers again") == 1; }, 3000));
+    EXPECT_EQ(openOutputs(), 0);
+    Ends again;
+    sound.play(std::nullopt, false, again.handler());
+    EXPECT_EQ(openOutputs(), 1) << "the output did not come back";
+    EXPECT_TRUE(processEventsUntil([&] { return again.count() > 0; }, 2000));
+    EXPECT_EQ(stalled.count() + silent.count() + waited.count() + again.count(), 4);
+    EXPECT_FALSE(stalled.offGuiThread() || silent.offGuiThread() || again.offGuiThread());
 }
 
 // --- idle -------------------------------------------------------------------

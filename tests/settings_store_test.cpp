@@ -16,6 +16,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <random>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -368,6 +369,31 @@ TEST_F(SettingsStoreTest, AnUnparsableLineDoesNotFailAGoodWrite) {
         EXPECT_NO_THROW(store->commit());
         EXPECT_EQ(readBack().at("Mode"), QString("2"));
         EXPECT_FALSE(confBytes().contains("no equals sign"));
+    }
+}
+
+// A file of random bytes (a damaged disk, a stray write) is read as whatever
+// QSettings makes of it; writing over it is a good write, not a failure.
+TEST_F(SettingsStoreTest, AFileOfRandomBytesDoesNotFailAGoodWrite) {
+    std::mt19937 random(18);
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(round);
+        QByteArray noise(2048, '\0');
+        for (char& byte : noise) {
+            byte = static_cast<char>(random() & 0xff);
+        }
+        writeConf(noise);
+        auto store = m_backend.openStore();
+        store->readValues();
+        for (const QString& name : kSixNames) {
+            store->writeString(name, name + "-value");
+        }
+        EXPECT_NO_THROW(store->commit());
+        const auto values = readBack();
+        for (const QString& name : kSixNames) {
+            ASSERT_TRUE(values.count(name)) << name.toStdString();
+            EXPECT_EQ(values.at(name), std::optional<QString>(name + "-value"));
+        }
     }
 }
 

@@ -284,4 +284,26 @@ TEST_F(SingleInstanceTest, SecondStartLeavesNoTrace) {
     EXPECT_EQ(snapshot(m_home.path()), homeBefore);
 }
 
+// Without a runtime folder (none set, and none can be made) no lock can be
+// taken: the start says why on stderr and fails, rather than end in silence.
+TEST_F(SingleInstanceTest, AStartThatCannotMakeItsLockSaysWhyAndFails) {
+    QProcessEnvironment env = m_env;
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    // Qt's fallback folder goes under TMPDIR; a file there stops even root.
+    QFile notAFolder(m_home.filePath(QStringLiteral("not-a-folder")));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    env.insert(QStringLiteral("TMPDIR"), notAFolder.fileName());
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(INSTANCE_PROBE));
+    ASSERT_TRUE(process.waitForFinished(kWaitMs));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(process.readAllStandardOutput(), QByteArray());
+    const QByteArray errors = process.readAllStandardError();
+    EXPECT_TRUE(errors.contains("cannot start: no runtime folder (XDG_RUNTIME_DIR) to hold the "
+                                "single-instance lock\n"))
+        << errors.toStdString();
+}
+
 } // namespace

@@ -547,6 +547,10 @@ from cases_desktops import CASES as DESKTOPS_CASES  # noqa: E402
 
 CASES.update(DESKTOPS_CASES)
 
+from cases_never_freeze import never_freeze_cases  # noqa: E402
+CASES.update(never_freeze_cases(sys.modules[__name__]))
+
+
 # --------------------------------------------------------------------------
 
 MISSING_TOOL_MESSAGE = ("missing tools: {}. The desktop tests need the Debian packages xvfb "

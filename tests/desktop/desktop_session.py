@@ -477,6 +477,8 @@ _KINDS = {"p": "prelude", "r": "quarter prelude", "sb": "bell", "sq": "quarter b
 # Longest silence taken for a dropout inside one sound. Two sounds of the
 # same kind never follow each other in the cases, so this can be generous.
 MAX_DROPOUT = int(0.5 * RATE)
+# The longest run of one level that a cut's fade-out (about 5 ms) leaves.
+FADE_FRAMES = int(0.006 * RATE)
 
 
 class Recorder:
@@ -561,6 +563,12 @@ class Recorder:
 
         for letter, start, end in self._runs:
             if letter == ".":
+                continue
+            if current and start == current[2] and end - start <= FADE_FRAMES:
+                # A sound cut short fades out through the lower levels; the
+                # test sounds change level at once, so only a fade is this short.
+                current[2] = end
+                current[3] += end - start
                 continue
             if (current and start - current[2] <= MAX_DROPOUT
                     and letter in _CONTINUES[current[0][-1]]):

@@ -65,6 +65,7 @@ class FakeSoundSystem : public SoundSystem {
 public:
     FakeSoundSystem(VirtualLoop& loop, Trace& trace) : m_loop(loop), m_trace(trace) {}
     std::unique_ptr<SoundDevice> createDevice(const QString& playerName) override;
+    void setVolume(int) override {}
     QMap<QString, FakeSoundFile> files;
 
 private:

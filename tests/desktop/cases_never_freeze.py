@@ -1,0 +1,238 @@
+"""Desktop cases: the clock neither freezes nor falls silent when its sound
+server stalls, when an error box waits at start, or when its sound files are
+of an unusual kind (floating-point samples, a named pipe).
+
+desktop_cases.py registers these with its own helpers, passed in as `cases`.
+"""
+
+import array
+import os
+import signal
+import struct
+import time
+
+from desktop_session import (CLIENT_WIDTH, LEVELS, RATE, STRIKE_SECONDS, Session, TestFailure,
+                             Xlib, check, log, stays_absent, wait_for)
+
+# The main bell's Play button and the clock display, in the client area.
+PLAY_MAIN_BELL = (16 + 336 + 14, 120 + 8 + 12)
+CLOCK_DISPLAY = (233, 44, CLIENT_WIDTH - 233 - 8, 24)
+# The test bell's length and how long past it the program's watchdog waits.
+BELL_SECONDS = 12.0
+WATCHDOG_SECONDS = 2.0
+# The longest a one-second repaint of the clock may be late while the sound
+# server is stopped: the program's own bounded wait (0.5 s) and a loaded
+# machine's slack.
+MOST_STALL = 0.9
+
+
+def click_client(session, program, window, point):
+    x, y, _menu_bar = program.client_origin(window)
+    session.windows.click(x + point[0], y + point[1])
+
+
+def program_log(session, name="program"):
+    with open(os.path.join(session.artifacts, name + ".log"), "rb") as text:
+        return text.read().decode(errors="replace")
+
+
+def write_float_square_wave(path, parts, rate=RATE):
+    """As desktop_session.write_square_wave, as a 32-bit float WAV."""
+    samples = array.array("f")
+    period = 100
+    for level, seconds in parts:
+        count = int(round(seconds * rate))
+        start = len(samples)
+        samples.extend(level if ((start + i) % period) < period // 2 else -level
+                       for i in range(count))
+    if samples.itemsize != 4 or struct.pack("=f", 1.0) != struct.pack("<f", 1.0):
+        raise TestFailure("this machine cannot write a little-endian float WAV")
+    data = samples.tobytes()
+    fmt = struct.pack("<HHIIHHH", 3, 1, rate, rate * 4, 4, 32, 0)  # WAVE_FORMAT_IEEE_FLOAT
+    fact = struct.pack("<I", len(samples))
+    with open(path, "wb") as out:
+        out.write(b"RIFF" + struct.pack("<I", 4 + 8 + len(fmt) + 8 + len(fact) + 8 + len(data)))
+        out.write(b"WAVE")
+        out.write(b"fmt " + struct.pack("<I", len(fmt)) + fmt)
+        out.write(b"fact" + struct.pack("<I", len(fact)) + fact)
+        out.write(b"data" + struct.pack("<I", len(data)) + data)
+
+
+class Repaints:
+    """Watches the clock display of a shown main window and notes when its
+    picture changes: the window repaints it every second, from the main
+    thread, so the gaps between changes show how long that thread stalled."""
+
+    def __init__(self, session, program, window):
+        self.session, self.program, self.window = session, program, window
+        self.changes = []
+        self.ended = None
+
+    def watch(self, seconds, actions=()):
+        """Watches for `seconds`; `actions` are (seconds from now, what)."""
+        pending = sorted(actions, key=lambda action: action[0])
+        begin = time.monotonic()
+        last = None
+        while time.monotonic() - begin < seconds:
+            now = time.monotonic()
+            while pending and now - begin >= pending[0][0]:
+                pending.pop(0)[1]()
+            x, y, _menu_bar = self.program.client_origin(self.window)
+            left, top, width, height = CLOCK_DISPLAY
+            picture = Xlib.grab(self.session.display, x + left, y + top, width, height).rgb
+            if picture != last:
+                self.changes.append(time.monotonic())
+                last = picture
+            time.sleep(0.02)
+        self.ended = time.monotonic()
+        self.program.check_running()
+
+    def longest_gap(self):
+        """The longest time without a repaint, up to the end of the watch."""
+        moments = self.changes + [self.ended]
+        gaps = [b - a for a, b in zip(moments, moments[1:])]
+        return max(gaps) if gaps else float("inf")
+
+
+def stalled_sound_server(cases, context):
+    """The sound server stopped (SIGSTOP) during a bell, for longer than the
+    bell and its watchdog: the main thread goes on repainting the clock
+    every second, through the watchdog's end of the bell and a Play pressed
+    after it, and a second start shows the hidden window; after SIGCONT the
+    next Play is heard."""
+    with Session("stalled_sound_server", context.artifacts) as session:
+        session.start()
+        program_path = session.install_program(context.build_dir, context.program, sounds="test")
+        program = session.start_program(program_path, session.profile())
+        window = program.wait_main_window()
+        recorder = session.recorder
+        since = recorder.frames()
+        click_client(session, program, window, PLAY_MAIN_BELL)
+        sounds = cases.wait_sounds(recorder, since, 2, time.time() + 10,
+                                   "the prelude and the bell of the main bell's Play",
+                                   complete=False)
+        cases.check_sequence(recorder, sounds, ["prelude", "bell"])
+        server = next(proc for name, proc in session.processes if name == "pulseaudio")
+        os.kill(server.pid, signal.SIGSTOP)
+        stopped = time.monotonic()
+        log("sound server stopped")
+        try:
+            repaints = Repaints(session, program, window)
+            # Past the bell's end and its watchdog, which gives up on the
+            # output hanging in the stopped server; then the bell is rung
+            # again (Play is disabled while the bell plays).
+            watched = BELL_SECONDS + WATCHDOG_SECONDS + 3.0
+            repaints.watch(watched, [(BELL_SECONDS + WATCHDOG_SECONDS + 0.5,
+                                      lambda: click_client(session, program, window,
+                                                           PLAY_MAIN_BELL))])
+            gap = repaints.longest_gap()
+            log(f"clock repaints while the server was stopped: {len(repaints.changes)}, "
+                f"longest gap {gap:.3f} s (a stall of at most {max(gap - 1.0, 0) * 1000:.0f} ms)")
+            check(len(repaints.changes) >= watched - 2,
+                  f"the clock was repainted {len(repaints.changes)} times in "
+                  f"{watched:.1f} s")
+            check(gap <= 1.0 + MOST_STALL,
+                  f"the clock went {gap:.2f} s without a repaint: the main thread stalled")
+
+            session.windows.close(window)
+            wait_for(lambda: not program.main_windows(), 5, "the closed window to be hidden")
+            second = session.start_program(program_path, program.profile, name="second-start")
+            asked = time.monotonic()
+            window = program.wait_main_window(5)
+            log(f"a second start brought the window up after "
+                f"{(time.monotonic() - asked) * 1000:.0f} ms")
+            wait_for(lambda: second.ended is not None, 5, "the second start to end")
+            check(second.proc.returncode == 0,
+                  f"the second start ended with {second.proc.returncode}")
+            check(time.monotonic() - stopped > BELL_SECONDS + WATCHDOG_SECONDS,
+                  "the server was not stopped for longer than the bell and its watchdog")
+        finally:
+            os.kill(server.pid, signal.SIGCONT)
+            log("sound server continued")
+
+        reports = program_log(session).count("The sound output does not answer")
+        check(reports == 1, f"the stalled output was reported {reports} times, expected once")
+        # The output hung in the server closes once it answers; the next Play
+        # then sounds.
+        wait_for(lambda: "The sound output answers again" in program_log(session), 10,
+                 "the program to notice the sound output answers again")
+        since = recorder.frames()
+        click_client(session, program, window, PLAY_MAIN_BELL)
+        sounds = cases.wait_sounds(recorder, since, 2, time.time() + 10,
+                                   "the main bell's Play after the server continued",
+                                   complete=False)
+        cases.check_sequence(recorder, sounds, ["prelude", "bell"])
+        program.check_running()
+
+
+def error_box_at_start(cases, context):
+    """A returning user's start in "15 Minutes" with the quarter bell
+    missing shows its error box; left open, the hour still rings."""
+    with Session("error_box_at_start", context.artifacts) as session:
+        session.start()
+        program_path = session.install_program(context.build_dir, context.program, sounds="test")
+        os.remove(os.path.join(os.path.dirname(program_path), "sbell.wav"))
+        profile = session.profile()
+        cases.write_settings(profile, cases.returning_user({"Mode": "15Minutes"}))
+        program, hour, since, _ = cases.start_before(
+            session, program_path, profile, cases.utc("2026-12-16 11:00:00"), lead=4)
+        wait_for(lambda: program.error_boxes(), 10, "the error box")
+        sounds = cases.wait_sounds(session.recorder, since, 2,
+                                   hour + cases.PRELUDE_SECONDS + 8, "the prelude and the bell",
+                                   complete=False)
+        cases.check_sequence(session.recorder, sounds, ["prelude", "bell"])
+        cases.check_onset(session.recorder, sounds[0], hour, "the prelude")
+        check(program.error_boxes(), "the error box went away by itself")
+        program.check_running()
+
+
+def float_bell(cases, context):
+    """A main bell stored as 32-bit float WAV sounds at its level: Play rings
+    the prelude, then the bell, each recognised by its level."""
+    with Session("float_bell", context.artifacts) as session:
+        session.start()
+        program_path = session.install_program(context.build_dir, context.program, sounds="test")
+        write_float_square_wave(os.path.join(os.path.dirname(program_path), "bell.wav"),
+                                [(LEVELS["strike"], STRIKE_SECONDS),
+                                 (LEVELS["bell body"], 3.0 - STRIKE_SECONDS)])
+        program = session.start_program(program_path, session.profile())
+        window = program.wait_main_window()
+        since = session.recorder.frames()
+        click_client(session, program, window, PLAY_MAIN_BELL)
+        sounds = cases.wait_sounds(session.recorder, since, 2, time.time() + 12,
+                                   "the prelude and the float bell")
+        cases.check_sequence(session.recorder, sounds, ["prelude", "bell"])
+        cases.check_length(sounds[1], 3.0, "the float bell", tolerance=0.05)
+        program.check_running()
+
+
+def fifo_bell(cases, context):
+    """A named pipe called "bell.wav": the start completes, shows its error
+    box and the program goes on."""
+    with Session("fifo_bell", context.artifacts) as session:
+        session.start()
+        program_path = session.install_program(context.build_dir, context.program, sounds="test")
+        bell = os.path.join(os.path.dirname(program_path), "bell.wav")
+        os.remove(bell)
+        os.mkfifo(bell)
+        profile = session.profile()
+        cases.write_settings(profile, cases.returning_user({"Mode": "Hourly"}))
+        program = session.start_program(program_path, profile)
+        wait_for(lambda: program.error_boxes(), 10, "the error box")
+        program.wait_tray_icon()
+        box = program.error_boxes()[0]
+        session.windows.close(box)
+        wait_for(lambda: not program.error_boxes(), 5, "the error box to close")
+        stays_absent(program.main_windows, cases.QUIET_PERIOD,
+                     "a returning user's start shows its window")
+        program.check_running()
+
+
+def never_freeze_cases(cases):
+    """The cases of this module, bound to desktop_cases' helpers."""
+    found = {}
+    for name, function in [("stalled_sound_server", stalled_sound_server),
+                           ("error_box_at_start", error_box_at_start),
+                           ("float_bell", float_bell), ("fifo_bell", fifo_bell)]:
+        found[name] = (lambda function: lambda context: function(cases, context))(function)
+    return found
