@@ -9,7 +9,7 @@
 #include "QtWidgetsOutside.h"
 #include "SdlSound.h"
 #include "SingleInstance.h"
-#include "fmMain.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
