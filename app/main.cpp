@@ -10,8 +10,8 @@
 #include "QtWidgetsOutside.h"
 #include "SdlSound.h"
 #include "SingleInstance.h"
+#include "MainWindow.h"
 #include "core/ProductIdentity.h"
-#include "fmMain.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -5,7 +5,7 @@
 #include "Controls.h"
 #include "Fakes.h"
 #include "SpinEdit.h"
-#include "fmMain.h"
+#include "MainWindow.h"
 #include "support/TestSupport.h"
 
 #include <QAction>

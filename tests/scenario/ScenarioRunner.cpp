@@ -3,7 +3,7 @@
 #include "Fakes.h"
 #include "Scenario.h"
 #include "SpinEdit.h"
-#include "fmMain.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The one-second tick: the clock display, the time decode, the strikes, and
 // at second 0 the release of the players and what the minute rings.
 
-#include "fmMain.h"
+#include "MainWindow.h"
 
 #include "Controls.h"
 #include "RandomDraw.h"

@@ -1,7 +1,7 @@
 // The entry that starts the program at logon: written when missing, never
 // rewritten, deleted by Remove.
 
-#include "fmMain.h"
+#include "MainWindow.h"
 
 void TfmMain::WriteAutostartIfMissing() {
     if (!m_outside.autostart.exists()) {

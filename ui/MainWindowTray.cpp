@@ -1,7 +1,7 @@
 // The tray icon's actions and when the main window is shown or hidden. The
 // program never ends by closing its window; only Exit and Remove end it.
 
-#include "fmMain.h"
+#include "MainWindow.h"
 
 void TfmMain::TrayMessage(TrayEvent event) {
     if (event == TrayEvent::RightPress) {

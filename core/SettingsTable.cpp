@@ -1,7 +1,7 @@
 // The six settings: read into the list and the controls at creation, kept
 // current by the change handlers, written back on close.
 
-#include "fmMain.h"
+#include "MainWindow.h"
 
 #include "AppError.h"
 #include "Controls.h"

@@ -1,4 +1,4 @@
-#include "fmMain.h"
+#include "MainWindow.h"
 
 #include "AboutBox.h"
 #include "AppError.h"

@@ -3,7 +3,7 @@
 // player. A step that rings sets its new state only after the ring, so a
 // failed ring leaves the state as it was.
 
-#include "fmMain.h"
+#include "MainWindow.h"
 
 #include "Controls.h"
 #include "SpinEdit.h"

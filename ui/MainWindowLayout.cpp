@@ -2,7 +2,7 @@
 
 #include "Controls.h"
 #include "SpinEdit.h"
-#include "fmMain.h"
+#include "MainWindow.h"
 
 #include <QCheckBox>
 #include <QLayout>

@@ -1,7 +1,7 @@
 // Westminster quarters from one recording cut at four places, and the hour
 // struck one stroke every second tick.
 
-#include "fmMain.h"
+#include "MainWindow.h"
 
 #include "AppError.h"
 #include "Controls.h"

@@ -1,7 +1,7 @@
 // The two players and the ring: a prelude tap on the second player, held to
 // its end, then the bell on the first, which returns at once.
 
-#include "fmMain.h"
+#include "MainWindow.h"
 
 #include "Controls.h"
 
