@@ -1,15 +1,16 @@
 // The program's entry: one instance per user, then the main window, the
 // About box and the message loop.
 
-#include "AboutBox.h"
-#include "AppIcon.h"
-#include "Autostart.h"
-#include "QtCoreOutside.h"
-#include "QtSettingsStore.h"
-#include "QtWidgetsOutside.h"
-#include "SdlSound.h"
-#include "SingleInstance.h"
-#include "MainWindow.h"
+#include "platform/Autostart.h"
+#include "platform/QtCoreOutside.h"
+#include "platform/QtSettingsStore.h"
+#include "platform/QtWidgetsOutside.h"
+#include "platform/SdlSound.h"
+#include "platform/SingleInstance.h"
+#include "platform/Taskbar.h"
+#include "resources/AppIcon.h"
+#include "ui/AboutBox.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -28,7 +29,7 @@ int main(int argc, char* argv[]) {
     // The application title, "Tessaly Clock", is the tray tip and the error
     // box's caption. It is not made Qt's display name: Qt would append that to
     // the caption of every other window ("About").
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    QApplication::setWindowIcon(QIcon(QLatin1String(kAppIconPath)));
     // Closing the window only hides it; Exit and Remove end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -47,22 +48,22 @@ int main(int argc, char* argv[]) {
     Outside outside{clock,   timer,    events,    sound, settings, *autostart, process,
                     errorBox, fileDialog, activeApp, tray,  application};
 
-    TfmMain fmMain(outside);
+    MainWindow window(outside);
     // The program lives in the tray: neither window keeps a taskbar button.
-    keepOffTaskbar(&fmMain);
-    QObject::connect(&instance, &SingleInstance::activationRequested, &fmMain,
-                     [&fmMain] { fmMain.guarded([&fmMain] { fmMain.AppMessage(); }); });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &fmMain,
-                     [&fmMain] { fmMain.SessionEnding(); });
-    fmMain.FormCreate();
+    keepOffTaskbar(&window);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window,
+                     [&window] { window.activationRequested(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window] { window.sessionEnding(); });
+    window.start();
 
-    TAboutBox aboutBox;
+    AboutBox aboutBox;
     keepOffTaskbar(&aboutBox);
-    fmMain.setAboutBox(&aboutBox);
+    window.setAboutBox(&aboutBox);
 
-    timer.start([&fmMain] { fmMain.guarded([&fmMain] { fmMain.timSecsTimer(); }); });
-    if (!fmMain.startsMinimized()) {
-        fmMain.show();
+    timer.start([&window] { window.secondPassed(); });
+    if (!window.startsMinimized()) {
+        window.show();
     }
     return QApplication::exec();
 }

@@ -1,4 +1,4 @@
-#include "WorkingDirectory.h"
+#include "core/WorkingDirectory.h"
 
 QString programFolder(const QString& executablePath) {
     const qsizetype slash = executablePath.lastIndexOf(QLatin1Char('/'));

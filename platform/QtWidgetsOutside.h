@@ -1,16 +1,12 @@
 #pragma once
 
-#include "Outside.h"
+#include "core/ShellPorts.h"
 
 #include <QObject>
 
 class QMenu;
 class QSystemTrayIcon;
 class QWidget;
-
-// Keeps a top-level window off the taskbar and the pager; it keeps its title
-// bar, its close button and its stacking flags. Call before the first show.
-void keepOffTaskbar(QWidget* window);
 
 class QtErrorBox : public ErrorBox {
 public:

@@ -1,4 +1,4 @@
-#include "SdlSound.h"
+#include "platform/SdlSound.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Outside.h"
+#include "core/SoundPorts.h"
 
 // Sound output over SDL2, WAV decoding over libsndfile. An opened device
 // holds the decoded samples only; an SDL output stream exists only while a

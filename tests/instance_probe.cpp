@@ -4,7 +4,7 @@
 //               killed, or exits 0 after the number of activations given as
 //               its optional argument;
 //   "secondary" after asking the running instance to show itself; exits 0.
-#include "SingleInstance.h"
+#include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -4,6 +4,8 @@
 // change without a click.
 
 #include <gtest/gtest.h>
+#include "core/SoundFiles.h"
+
 #include <sndfile.h>
 #include <stdlib.h> // mkdtemp
 
@@ -29,8 +31,7 @@ constexpr double minus20Db = 0.1;    // clearly audible
 constexpr double minus24Db = 0.0631; // quiet enough for a cut not to click
 constexpr double minus60Db = 0.001;
 
-const std::array<const char*, 6> soundNames{"bell.wav",    "sbell.wav", "Invite.wav",
-                                            "sInvite.wav", "clock.wav", "clock2.wav"};
+const std::array<const char*, 6> soundNames = sounds::kAll;
 
 struct Audio {
     SF_INFO info{};
@@ -84,17 +85,19 @@ struct SoundCase {
 
 // The chime is cut at these frames: a quarter past plays up to the first, the
 // full hour up to the last.
-constexpr int chimeRate = 22050;
-constexpr std::array<sf_count_t, 4> changeEnds{104085, 193492, 296391, 423014};
+constexpr int chimeRate = sounds::kChimeSampleRate;
+constexpr std::array<sf_count_t, 4> changeEnds{
+    sounds::kChimeChangeEnds[0], sounds::kChimeChangeEnds[1], sounds::kChimeChangeEnds[2],
+    sounds::kChimeChangeEnds[3]};
 
 const SoundCase soundCases[] = {
-    {"bell.wav", 0, 0, 25.0, 35.0},
-    {"sbell.wav", 0, 0, 8.0, 12.0},
-    {"Invite.wav", 0, 0, 1.0, 2.0},
-    {"sInvite.wav", 0, 0, 1.0, 2.0},
+    {sounds::kMainBell, 0, 0, 25.0, 35.0},
+    {sounds::kQuarterBell, 0, 0, 8.0, 12.0},
+    {sounds::kMainTap, 0, 0, 1.0, 2.0},
+    {sounds::kQuarterTap, 0, 0, 1.0, 2.0},
     // Nothing past the last cut is ever played, so a long tail would be waste.
-    {"clock.wav", 1, chimeRate, 423014.0 / chimeRate, 25.0},
-    {"clock2.wav", 0, 0, 3.0, 5.0},
+    {sounds::kChime, 1, chimeRate, double(changeEnds.back()) / chimeRate, 25.0},
+    {sounds::kStrike, 0, 0, 3.0, 5.0},
 };
 
 void PrintTo(const SoundCase& c, std::ostream* os) {
@@ -152,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Generated, SoundFile, ::testing::ValuesIn(soundCases),
 class Chime : public ::testing::Test {
 protected:
     void SetUp() override {
-        clock = load(fs::path(TESSALY_SOUND_DIR) / "clock.wav");
+        clock = load(fs::path(TESSALY_SOUND_DIR) / sounds::kChime);
         ASSERT_TRUE(clock);
         ASSERT_EQ(clock->info.samplerate, chimeRate);
         ASSERT_GE(clock->info.frames, changeEnds.back());

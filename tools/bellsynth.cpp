@@ -5,6 +5,8 @@
 // its own rate, excited by a short burst of filtered noise from the mallet. The
 // only randomness comes from fixed seeds, so every run writes the same bytes.
 
+#include "core/SoundFiles.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
@@ -194,8 +196,10 @@ Samples single(const Bell& bell, double note, double seconds, double fade, doubl
 
 // The chime is cut at these sample positions: a quarter past plays up to the
 // first, the full hour up to the last. Each change must be silent before its cut.
-constexpr int chimeRate = 22050;
-constexpr std::array<std::size_t, 4> changeEnds{104085, 193492, 296391, 423014};
+constexpr int chimeRate = sounds::kChimeSampleRate;
+constexpr std::array<std::size_t, 4> changeEnds{
+    sounds::kChimeChangeEnds[0], sounds::kChimeChangeEnds[1], sounds::kChimeChangeEnds[2],
+    sounds::kChimeChangeEnds[3]};
 
 Samples westminster() {
     constexpr double gSharp4 = 415.30, fSharp4 = 369.99, e4 = 329.63, b3 = 246.94;
@@ -261,13 +265,13 @@ int main(int argc, char** argv) {
         int rate;
     };
     const std::array<Output, 6> outputs{{
-        {"bell.wav", single(bowl, bowlNote, 30.0, 4.0, 1.0, bellPeakDb, 1001), bellRate},
-        {"sbell.wav", single(smallBell, smallNote, 10.0, 2.5, 1.0, bellPeakDb, 1002), bellRate},
-        {"Invite.wav", single(bowl, bowlNote, 1.5, 0.3, muted, tapPeakDb, 2001), bellRate},
-        {"sInvite.wav", single(smallBell, smallNote, 1.5, 0.3, muted * 1.5, tapPeakDb, 2002),
+        {sounds::kMainBell, single(bowl, bowlNote, 30.0, 4.0, 1.0, bellPeakDb, 1001), bellRate},
+        {sounds::kQuarterBell, single(smallBell, smallNote, 10.0, 2.5, 1.0, bellPeakDb, 1002), bellRate},
+        {sounds::kMainTap, single(bowl, bowlNote, 1.5, 0.3, muted, tapPeakDb, 2001), bellRate},
+        {sounds::kQuarterTap, single(smallBell, smallNote, 1.5, 0.3, muted * 1.5, tapPeakDb, 2002),
          bellRate},
-        {"clock.wav", westminster(), chimeRate},
-        {"clock2.wav", single(towerBell, hourNote, 4.5, 1.5, 1.4, bellPeakDb, 3001), bellRate},
+        {sounds::kChime, westminster(), chimeRate},
+        {sounds::kStrike, single(towerBell, hourNote, 4.5, 1.5, 1.4, bellPeakDb, 3001), bellRate},
     }};
     bool ok = true;
     for (const Output& o : outputs) {
