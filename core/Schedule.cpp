@@ -65,7 +65,8 @@ void BellClock::secondPassed(const QTime& time) {
         m_chimes.chime(m_hour, m_minute);
         break;
     case Scheduled::RandomDraw:
-        if (m_random.minutePassed([this] { ring(BellKind::Main, Prelude::With, BellLength::Full); })) {
+        if (m_random.minutePassed(
+                [this] { ring(BellKind::Main, Prelude::With, BellLength::Full); })) {
             m_releasePending = true;
         }
         break;

@@ -14,9 +14,9 @@
 namespace {
 
 std::unique_ptr<QSettings> openSettings() {
-    auto settings =
-        std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                    QString::fromUtf8(product::kOrganisation), QString::fromUtf8(product::kSettingsName));
+    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                QString::fromUtf8(product::kOrganisation),
+                                                QString::fromUtf8(product::kSettingsName));
     // The store is this one file (or registry key) alone: values from the
     // organisation-wide or system-wide files must neither be read back as
     // ours nor hide that ours are missing.

@@ -1,5 +1,5 @@
-#include "ui/AboutBox.h"
 #include "resources/VersionBlock.h"
+#include "ui/AboutBox.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -167,7 +167,8 @@ TEST_F(AboutBoxTest, VersionLineShowsTheFileVersion) {
                                  .arg(TESSALY_VERSION_PATCH)
                                  .arg(TESSALY_VERSION_BUILD);
     EXPECT_EQ(child<QLabel>("Version")->text(), expected);
-    EXPECT_EQ(child<QLabel>("Version")->text(), QStringLiteral("Version = ") + GetFileVersionText());
+    EXPECT_EQ(child<QLabel>("Version")->text(),
+              QStringLiteral("Version = ") + GetFileVersionText());
     EXPECT_TRUE(child<QLabel>("Version")->font().bold());
 }
 
@@ -207,7 +208,8 @@ TEST_F(AboutBoxTest, OkHidesTheBoxWithoutDestroyingIt) {
     child<QPushButton>("OKButton")->click();
     EXPECT_FALSE(box.isVisible());
     box.show();
-    EXPECT_EQ(child<QLabel>("Version")->text(), QStringLiteral("Version = ") + GetFileVersionText());
+    EXPECT_EQ(child<QLabel>("Version")->text(),
+              QStringLiteral("Version = ") + GetFileVersionText());
     // The title bar's close button hides it in the same way.
     EXPECT_TRUE(box.close());
     EXPECT_FALSE(box.isVisible());
@@ -216,7 +218,8 @@ TEST_F(AboutBoxTest, OkHidesTheBoxWithoutDestroyingIt) {
 
 TEST_F(AboutBoxTest, EnterPressesOkWhereverItLands) {
     for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        for (QWidget* target : {static_cast<QWidget*>(&box), static_cast<QWidget*>(child<QPushButton>("OKButton"))}) {
+        for (QWidget* target :
+             {static_cast<QWidget*>(&box), static_cast<QWidget*>(child<QPushButton>("OKButton"))}) {
             box.show();
             press(target, key);
             EXPECT_FALSE(box.isVisible()) << key << ' ' << target->objectName().toStdString();

@@ -85,19 +85,22 @@ class RecordingPlayers : public BellPlayers {
 public:
     void ring(const Ring& ring) override {
         log.push_back(QStringLiteral("ring %1%2%3")
-                          .arg(ring.bellFile, ring.prelude ? QStringLiteral(" after ") + ring.tapFile
-                                                           : QString(),
+                          .arg(ring.bellFile,
+                               ring.prelude ? QStringLiteral(" after ") + ring.tapFile : QString(),
                                ring.endMs ? QStringLiteral(" to %1").arg(*ring.endMs) : QString()));
     }
     void playChime(const QString& file, qint32 endSample) override {
         log.push_back(QStringLiteral("chime %1 to %2").arg(file).arg(endSample));
     }
-    void openStrikes(const QString& file) override { log.push_back(QStringLiteral("open strikes ") + file); }
+    void openStrikes(const QString& file) override {
+        log.push_back(QStringLiteral("open strikes ") + file);
+    }
     void strike(const QString& file) override { log.push_back(QStringLiteral("strike ") + file); }
     void openBell(BellKind bell, const QString& file) override {
-        log.push_back(QStringLiteral("open %1 %2")
-                          .arg(bell == BellKind::Main ? QStringLiteral("main") : QStringLiteral("quarter"),
-                               file));
+        log.push_back(
+            QStringLiteral("open %1 %2")
+                .arg(bell == BellKind::Main ? QStringLiteral("main") : QStringLiteral("quarter"),
+                     file));
     }
     void stop() override { log.push_back(QStringLiteral("stop")); }
     void release() override { log.push_back(QStringLiteral("release")); }
@@ -110,8 +113,12 @@ public:
     void showRunning(bool running) override {
         log.push_back(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
     }
-    void showSittingLeft(int minutes) override { log.push_back(QStringLiteral("sit %1").arg(minutes)); }
-    void showWalkingLeft(int minutes) override { log.push_back(QStringLiteral("walk %1").arg(minutes)); }
+    void showSittingLeft(int minutes) override {
+        log.push_back(QStringLiteral("sit %1").arg(minutes));
+    }
+    void showWalkingLeft(int minutes) override {
+        log.push_back(QStringLiteral("walk %1").arg(minutes));
+    }
 
     std::vector<QString> log;
 };
@@ -253,11 +260,11 @@ TEST_F(MeditationTimerTest, WithoutAWalkTheSittingEndsAtTheFirstWalkingChime) {
         t.setWalkingMinutes(0);
         t.setLoop(loop);
         t.startStopPressed();
-        t.minutePassed();                   // opening bell 1
-        t.bellEnded();                      // 2
-        t.bellEnded();                      // 3, sitting
-        t.minutePassed();                   // stretching bell
-        t.minutePassed();                   // walking chime 1, no walk
+        t.minutePassed(); // opening bell 1
+        t.bellEnded();    // 2
+        t.bellEnded();    // 3, sitting
+        t.minutePassed(); // stretching bell
+        t.minutePassed(); // walking chime 1, no walk
         EXPECT_EQ(t.phase(), loop ? MeditationPhase::Armed : MeditationPhase::Stopped);
         EXPECT_EQ(t.isRunning(), loop);
     }
@@ -265,8 +272,9 @@ TEST_F(MeditationTimerTest, WithoutAWalkTheSittingEndsAtTheFirstWalkingChime) {
 
 TEST_F(MeditationTimerTest, ALoopRingsTheSecondOpeningBellAfterTheClosingChime) {
     timer.setLoop(true);
-    for (const Event e : {Event::StartStop, Event::Minute, Event::BellEnd, Event::BellEnd,
-                          Event::Minute, Event::Minute, Event::Minute, Event::BellEnd, Event::Minute}) {
+    for (const Event e :
+         {Event::StartStop, Event::Minute, Event::BellEnd, Event::BellEnd, Event::Minute,
+          Event::Minute, Event::Minute, Event::BellEnd, Event::Minute}) {
         send(e);
     }
     ASSERT_EQ(timer.phase(), MeditationPhase::ClosingChime);
@@ -316,8 +324,9 @@ TEST_F(BellClockTest, TheModesRingTheirBells) {
 TEST_F(BellClockTest, TheHourChimesThenStrikesEveryOtherSecond) {
     clock.applyMode(Mode::Westminster, true);
     EXPECT_EQ(at(QTime(14, 0)),
-              (std::vector<QString>{QStringLiteral("chime clock.wav to %1").arg(sounds::kChimeChangeEnds[3]),
-                                    "open strikes clock2.wav"}));
+              (std::vector<QString>{
+                  QStringLiteral("chime clock.wav to %1").arg(sounds::kChimeChangeEnds[3]),
+                  "open strikes clock2.wav"}));
     EXPECT_EQ(clock.chimes().strokesLeft(), 5) << "two strokes for 2 o'clock, one second apart";
     std::vector<QString> strokes;
     for (int s = 1; s <= 6; ++s) {
@@ -328,7 +337,8 @@ TEST_F(BellClockTest, TheHourChimesThenStrikesEveryOtherSecond) {
     EXPECT_EQ(strokes, (std::vector<QString>{"2 strike clock2.wav", "4 strike clock2.wav"}));
     EXPECT_TRUE(clock.releasePending());
     EXPECT_EQ(at(QTime(14, 15)),
-              std::vector<QString>{QStringLiteral("chime clock.wav to %1").arg(sounds::kChimeChangeEnds[0])});
+              std::vector<QString>{
+                  QStringLiteral("chime clock.wav to %1").arg(sounds::kChimeChangeEnds[0])});
 }
 
 TEST_F(BellClockTest, TestChimesTheFullHourOfTheLastSecond) {

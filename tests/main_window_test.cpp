@@ -2,12 +2,12 @@
 // hint, default and limits; the menus; the panels of each mode; the players'
 // button bars enabling themselves.
 
-#include "platform/widgets/Controls.h"
 #include "Fakes.h"
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/MediaPlayerBar.h"
 #include "platform/widgets/SpinEdit.h"
-#include "ui/MainWindow.h"
 #include "support/TestSupport.h"
+#include "ui/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -126,7 +126,8 @@ TEST_F(MainWindowTest, TheWindowItself) {
     EXPECT_EQ(fm->minimumSize(), fm->maximumSize()) << "fixed size";
     EXPECT_TRUE(control<Label>("lblTimerChime")->isHidden());
     EXPECT_EQ(control<Label>("lblTimerChime")->text(), QStringLiteral("lblTimer"));
-    EXPECT_EQ(control<Label>("lblTime")->text(), QStringLiteral("lblTime")) << "until the first tick";
+    EXPECT_EQ(control<Label>("lblTime")->text(), QStringLiteral("lblTime"))
+        << "until the first tick";
 }
 
 TEST_F(MainWindowTest, TextsDefaultsAndLimits) {
@@ -152,7 +153,8 @@ TEST_F(MainWindowTest, TextsDefaultsAndLimits) {
         const char* text;
         int min, max, step;
     };
-    for (const Spin& s : {Spin{control<SpinEdit>("seTimesPerDay"), "3", 1, 99, 1}, Spin{control<SpinEdit>("seSitTimer"), "20", 1, 99, 5},
+    for (const Spin& s : {Spin{control<SpinEdit>("seTimesPerDay"), "3", 1, 99, 1},
+                          Spin{control<SpinEdit>("seSitTimer"), "20", 1, 99, 5},
                           Spin{control<SpinEdit>("seWalkTimer"), "5", 0, 99, 2}}) {
         SCOPED_TRACE(s.text);
         EXPECT_EQ(s.edit->text(), QLatin1String(s.text));
@@ -222,7 +224,8 @@ TEST_F(MainWindowTest, Menus) {
         EXPECT_EQ(action->text(), QLatin1String(caption));
         EXPECT_EQ(action->statusTip(), QLatin1String(hint));
     }
-    EXPECT_EQ(menus[0]->menu()->actions(), QList<QAction*>({action("Minimize1"), action("Exit2"), action("Remove2")}));
+    EXPECT_EQ(menus[0]->menu()->actions(),
+              QList<QAction*>({action("Minimize1"), action("Exit2"), action("Remove2")}));
     EXPECT_EQ(menus[1]->menu()->actions(), QList<QAction*>({action("About1")}));
 }
 

@@ -3,8 +3,8 @@
 // fit each use, no clipping, no clicks, and a chime that can be cut after any
 // change without a click.
 
-#include <gtest/gtest.h>
 #include "core/SoundFiles.h"
+#include <gtest/gtest.h>
 
 #include <sndfile.h>
 #include <stdlib.h> // mkdtemp

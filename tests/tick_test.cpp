@@ -2,8 +2,8 @@
 // next tick is due) and the real aligned timer on the wall clock.
 
 #include "core/ClockText.h"
-#include "platform/QtCoreOutside.h"
 #include "core/RandomDraw.h"
+#include "platform/QtCoreOutside.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -266,7 +266,8 @@ int main(int argc, char** argv) {
     };
     const std::array<Output, 6> outputs{{
         {sounds::kMainBell, single(bowl, bowlNote, 30.0, 4.0, 1.0, bellPeakDb, 1001), bellRate},
-        {sounds::kQuarterBell, single(smallBell, smallNote, 10.0, 2.5, 1.0, bellPeakDb, 1002), bellRate},
+        {sounds::kQuarterBell, single(smallBell, smallNote, 10.0, 2.5, 1.0, bellPeakDb, 1002),
+         bellRate},
         {sounds::kMainTap, single(bowl, bowlNote, 1.5, 0.3, muted, tapPeakDb, 2001), bellRate},
         {sounds::kQuarterTap, single(smallBell, smallNote, 1.5, 0.3, muted * 1.5, tapPeakDb, 2002),
          bellRate},

@@ -12,7 +12,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-MainWindow::MainWindow(Outside& outside, QWidget* parent) : QMainWindow(parent), m_outside(outside) {
+MainWindow::MainWindow(Outside& outside, QWidget* parent)
+    : QMainWindow(parent), m_outside(outside) {
     buildLayout();
     m_players = std::make_unique<MediaPlayerPair>(*m_bellPlayer, *m_tapPlayer);
     m_clock = std::make_unique<BellClock>(*m_players, static_cast<TimerDisplay&>(*this),
@@ -38,26 +39,30 @@ void MainWindow::connectHandlers() {
             [this](const QString& text) { m_clock->settingChanged(Setting::Bell, text); });
     connect(m_quarterFileEdit, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_clock->settingChanged(Setting::Quarter, text); });
-    for (const auto& [edit, setting] :
-         {std::pair{m_timesPerDayEdit, Setting::TimesPerDay},
-          std::pair{m_sitEdit, Setting::SittingMinutes}, std::pair{m_walkEdit, Setting::WalkingMinutes}}) {
+    for (const auto& [edit, setting] : {std::pair{m_timesPerDayEdit, Setting::TimesPerDay},
+                                        std::pair{m_sitEdit, Setting::SittingMinutes},
+                                        std::pair{m_walkEdit, Setting::WalkingMinutes}}) {
         connect(edit, &SpinEdit::textChanged, this, [this, edit, setting](const QString& text) {
             m_clock->settingChanged(setting, text, edit->value());
         });
     }
     connect(m_loopBox, &QCheckBox::toggled, this, [this](bool on) { m_clock->loopChanged(on); });
     connect(m_bellFileEdit, &Edit::doubleClicked, this, [this] {
-        guarded([this] { chooseSoundFile(m_bellFileEdit, QStringLiteral("Choose Principle Sound")); });
+        guarded(
+            [this] { chooseSoundFile(m_bellFileEdit, QStringLiteral("Choose Principle Sound")); });
     });
     connect(m_quarterFileEdit, &Edit::doubleClicked, this, [this] {
-        guarded([this] { chooseSoundFile(m_quarterFileEdit, QStringLiteral("Choose 15 Minute Sound")); });
+        guarded([this] {
+            chooseSoundFile(m_quarterFileEdit, QStringLiteral("Choose 15 Minute Sound"));
+        });
     });
-    for (const auto& [bar, bell] :
-         {std::pair{m_bellPlayerBar, BellKind::Main}, std::pair{m_tapPlayerBar, BellKind::Quarter}}) {
+    for (const auto& [bar, bell] : {std::pair{m_bellPlayerBar, BellKind::Main},
+                                    std::pair{m_tapPlayerBar, BellKind::Quarter}}) {
         bar->onClick = [this, bell](MediaPlayerBar::Button b) {
             return guarded([this, bell, b] {
-                m_clock->previewPressed(bell, b == MediaPlayerBar::Button::Play ? PreviewButton::Play
-                                                                               : PreviewButton::Stop);
+                m_clock->previewPressed(bell, b == MediaPlayerBar::Button::Play
+                                                  ? PreviewButton::Play
+                                                  : PreviewButton::Stop);
             });
         };
     }
@@ -66,7 +71,8 @@ void MainWindow::connectHandlers() {
             [this] { guarded([this] { m_clock->testPressed(); }); });
     connect(m_startButton, &QPushButton::clicked, this,
             [this] { guarded([this] { m_clock->startStopPressed(); }); });
-    connect(m_minimizeAction, &QAction::triggered, this, [this] { guarded([this] { hideToTray(); }); });
+    connect(m_minimizeAction, &QAction::triggered, this,
+            [this] { guarded([this] { hideToTray(); }); });
     connect(m_exitAction, &QAction::triggered, this, [this] { guarded([this] { exit(); }); });
     connect(m_removeAction, &QAction::triggered, this,
             [this] { guarded([this] { removeAndExit(); }); });
@@ -126,9 +132,9 @@ void MainWindow::applyMode(bool byUser) {
 }
 
 void MainWindow::showModePanels(std::optional<Mode> mode) {
-    for (QWidget* panel : {static_cast<QWidget*>(m_randomPanel), static_cast<QWidget*>(m_bellPanel),
-                           static_cast<QWidget*>(m_quarterPanel),
-                           static_cast<QWidget*>(m_chimesPanel)}) {
+    for (QWidget* panel :
+         {static_cast<QWidget*>(m_randomPanel), static_cast<QWidget*>(m_bellPanel),
+          static_cast<QWidget*>(m_quarterPanel), static_cast<QWidget*>(m_chimesPanel)}) {
         panel->hide();
     }
     if (!mode) {

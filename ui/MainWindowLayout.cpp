@@ -73,7 +73,8 @@ void MainWindow::buildLayout() {
 
     // The defaults' family stands in for the platform's "Default" font.
     const QFont clockFont = pixelFont(font().family(), 19);
-    m_clockLabel = place(new Label(QStringLiteral("lblTime"), client), names::kClockLabel, 233, 44, 62, 24);
+    m_clockLabel =
+        place(new Label(QStringLiteral("lblTime"), client), names::kClockLabel, 233, 44, 62, 24);
     m_clockLabel->setFont(clockFont);
     // The clock text is wider than its designed box; it grows to the right.
     m_clockLabel->setMinimumWidth(62);
@@ -84,63 +85,69 @@ void MainWindow::buildLayout() {
     m_phaseLabel->setFont(clockFont);
     m_phaseLabel->hide();
 
-    m_modeGroup = place(new RadioGroup({QStringLiteral("Hourly"), QStringLiteral("15 Minutes"),
-                                         QStringLiteral("Westminster Chimes"),
-                                         QStringLiteral("Random")},
-                                        client),
-                         names::kModeGroup, 16, 16, 209, 97);
+    m_modeGroup =
+        place(new RadioGroup({QStringLiteral("Hourly"), QStringLiteral("15 Minutes"),
+                              QStringLiteral("Westminster Chimes"), QStringLiteral("Random")},
+                             client),
+              names::kModeGroup, 16, 16, 209, 97);
     hint(m_modeGroup, "Select mode you would like clock to use");
 
     m_randomPanel = place(new Panel(client), names::kRandomPanel, 232, 72, 185, 41);
     hint(m_randomPanel, "Average number of times clock will ring in 8 hours");
     m_timesPerDayEdit = place(new SpinEdit(m_randomPanel), names::kTimesPerDayEdit, 8, 6, 49, 26);
     setUpSpinEdit(m_timesPerDayEdit, Setting::TimesPerDay);
-    m_timesPerDayLabel = place(new Label(QStringLiteral("Times Per Day"), m_randomPanel), names::kTimesPerDayLabel,
-                           65, 9, 96, 16);
+    m_timesPerDayLabel = place(new Label(QStringLiteral("Times Per Day"), m_randomPanel),
+                               names::kTimesPerDayLabel, 65, 9, 96, 16);
 
     m_bellPanel = place(new Panel(client), names::kBellPanel, 16, 120, 401, 41);
     hint(m_bellPanel, "This sound rings each hour");
-    m_bellFileEdit = place(new Edit(settingDefault(Setting::Bell), m_bellPanel), names::kBellFileEdit, 9, 9, 231, 24);
+    m_bellFileEdit = place(new Edit(settingDefault(Setting::Bell), m_bellPanel),
+                           names::kBellFileEdit, 9, 9, 231, 24);
     hint(m_bellFileEdit, "Double Click to select a different sound file");
-    m_bellLabel = place(new Label(QStringLiteral("Main Bell"), m_bellPanel), names::kBellLabel, 249, 10, 62, 16);
+    m_bellLabel = place(new Label(QStringLiteral("Main Bell"), m_bellPanel), names::kBellLabel, 249,
+                        10, 62, 16);
     m_bellPlayerBar = makePlayerBar(names::kBellPlayer, m_bellPanel);
     m_bellPlayer = &m_bellPlayerBar->player();
 
     m_quarterPanel = place(new Panel(client), names::kQuarterPanel, 16, 168, 401, 41);
     hint(m_quarterPanel, "This sound rings each 15 minutes");
-    m_quarterFileEdit =
-        place(new Edit(settingDefault(Setting::Quarter), m_quarterPanel), names::kQuarterFileEdit, 8, 10, 233, 24);
+    m_quarterFileEdit = place(new Edit(settingDefault(Setting::Quarter), m_quarterPanel),
+                              names::kQuarterFileEdit, 8, 10, 233, 24);
     hint(m_quarterFileEdit, "Double Click to select a different sound file");
-    m_quarterLabel =
-        place(new Label(QStringLiteral("Quarters"), m_quarterPanel), names::kQuarterLabel, 248, 9, 56, 16);
+    m_quarterLabel = place(new Label(QStringLiteral("Quarters"), m_quarterPanel),
+                           names::kQuarterLabel, 248, 9, 56, 16);
     m_tapPlayerBar = makePlayerBar(names::kTapPlayer, m_quarterPanel);
     m_tapPlayer = &m_tapPlayerBar->player();
 
-    m_chimesPanel = place(new Panel(client, QStringLiteral("Chimes")), names::kChimesPanel, 16, 216, 401, 41);
+    m_chimesPanel =
+        place(new Panel(client, QStringLiteral("Chimes")), names::kChimesPanel, 16, 216, 401, 41);
     hint(m_chimesPanel, "This mode rings like a standard chiming clock");
-    m_testButton = place(new Button(QStringLiteral("Test"), m_chimesPanel), names::kTestButton, 295, 8, 97, 25);
+    m_testButton = place(new Button(QStringLiteral("Test"), m_chimesPanel), names::kTestButton, 295,
+                         8, 97, 25);
     hint(m_testButton, "Click to test Winchester mode");
 
     m_timerPanel = place(new Panel(client), names::kTimerPanel, 16, 264, 401, 89);
     hint(m_timerPanel, "This timer will ring bells to start meditation, transition to walking or "
-                 "resting, then resume daily activity");
-    m_timerTitle = place(new Label(QStringLiteral("Meditation Timer"), m_timerPanel), names::kTimerTitle, 156, 7, 109, 16);
-    m_sitLabel =
-        place(new Label(QStringLiteral("Sitting Time"), m_timerPanel), names::kSitLabel, 16, 32, 77, 16);
+                       "resting, then resume daily activity");
+    m_timerTitle = place(new Label(QStringLiteral("Meditation Timer"), m_timerPanel),
+                         names::kTimerTitle, 156, 7, 109, 16);
+    m_sitLabel = place(new Label(QStringLiteral("Sitting Time"), m_timerPanel), names::kSitLabel,
+                       16, 32, 77, 16);
     // Counts grow the text beyond the designed width.
     m_sitLabel->resize(130, 16);
     m_sitEdit = place(new SpinEdit(m_timerPanel), names::kSitEdit, 152, 30, 49, 26);
     setUpSpinEdit(m_sitEdit, Setting::SittingMinutes);
     hint(m_sitEdit, "Time between first and second sets of bells");
-    m_loopBox = place(new QCheckBox(QStringLiteral("Multiple sittings"), m_timerPanel), names::kLoopBox, 248, 32,
-                   137, 17);
+    m_loopBox = place(new QCheckBox(QStringLiteral("Multiple sittings"), m_timerPanel),
+                      names::kLoopBox, 248, 32, 137, 17);
     hint(m_loopBox, "Will continue to alternate sitting and walking");
-    m_walkLabel =
-        place(new Label(QStringLiteral("Walk or Rest Time "), m_timerPanel), names::kWalkLabel, 18, 63, 124, 16);
+    m_walkLabel = place(new Label(QStringLiteral("Walk or Rest Time "), m_timerPanel),
+                        names::kWalkLabel, 18, 63, 124, 16);
     m_walkEdit = place(new SpinEdit(m_timerPanel), names::kWalkEdit, 152, 59, 49, 26);
     setUpSpinEdit(m_walkEdit, Setting::WalkingMinutes);
     hint(m_walkEdit, "Set this to 0 to eliminate walking period");
-    m_startButton = place(new Button(QStringLiteral("Start"), m_timerPanel), names::kStartButton, 258, 58, 80, 25);
+    m_startButton = place(new Button(QStringLiteral("Start"), m_timerPanel), names::kStartButton,
+                          258, 58, 80, 25);
     hint(m_startButton, "Press to start meditation timer at top of next minute");
 
     // Tab order within each parent follows the designed order.
@@ -173,7 +180,6 @@ void MainWindow::buildLayout() {
 
     // Fixed size; the title bar keeps only the system menu and the close box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowStaysOnTopHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

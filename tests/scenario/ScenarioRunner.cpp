@@ -217,7 +217,9 @@ void Runner::act(const ScriptLine& line) {
                                           : fm.findChild<QPushButton*>(w[0]);
                 button->click();
             } else if (v == QLatin1String("select")) {
-                fm.findChild<RadioGroup*>(QLatin1String(names::kModeGroup))->button(w[0].toInt())->click();
+                fm.findChild<RadioGroup*>(QLatin1String(names::kModeGroup))
+                    ->button(w[0].toInt())
+                    ->click();
             } else if (v == QLatin1String("type")) {
                 if (SpinEdit* s = spin(w[0])) {
                     s->setText(line.text);
@@ -231,7 +233,8 @@ void Runner::act(const ScriptLine& line) {
             } else if (v == QLatin1String("down")) {
                 spin(w[0])->stepDown();
             } else if (v == QLatin1String("check") || v == QLatin1String("uncheck")) {
-                fm.findChild<QCheckBox*>(QLatin1String(names::kLoopBox))->setChecked(v == QLatin1String("check"));
+                fm.findChild<QCheckBox*>(QLatin1String(names::kLoopBox))
+                    ->setChecked(v == QLatin1String("check"));
             } else if (v == QLatin1String("press")) {
                 auto* bar = fm.findChild<MediaPlayerBar*>(w[0]);
                 bar->press(w[1] == QLatin1String("play") ? MediaPlayerBar::Button::Play
