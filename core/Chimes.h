@@ -17,7 +17,6 @@ public:
     bool secondPassed();
 
     int strokesLeft() const { return m_strikeCount; }
-    void reset() { m_strikeCount = 0; }
 
 private:
     BellPlayers& m_players;
