@@ -3,6 +3,7 @@
 // clock asks of its players. The scenario files keep the cross-cutting cases
 // (errors, holds, the window); these tables pin down each rule.
 
+#include "core/AppError.h"
 #include "core/BellClock.h"
 #include "core/Schedule.h"
 #include "core/SettingsTable.h"
@@ -446,6 +447,130 @@ TEST(ClockSettingsTest, ChangesKeepTheListAsEachKindIsStored) {
     EXPECT_TRUE(settings.isChanged());
     EXPECT_EQ(settings.text(Setting::Bell), QStringLiteral("a.wav"));
     EXPECT_EQ(settings.number(Setting::SittingMinutes), 20) << "the default's number";
+}
+
+// The load over a stored section: what it shows, which lines it keeps, and
+// whether the window starts hidden. Every value shown comes back as a
+// change, as the window's controls report it.
+class MemoryStore : public SettingsStore {
+public:
+    explicit MemoryStore(QList<StoredValue> values) : m_values(std::move(values)) {}
+    QList<StoredValue> readValues() override { return m_values; }
+    void writeString(const QString& name, const QString& text) override {
+        written.append(name + QLatin1Char('=') + text);
+    }
+    void commit() override {}
+    QStringList written;
+
+private:
+    QList<StoredValue> m_values;
+};
+
+class MemoryBackend : public SettingsBackend {
+public:
+    std::unique_ptr<SettingsStore> openStore() override {
+        return std::make_unique<MemoryStore>(values);
+    }
+    QList<StoredValue> values;
+};
+
+class EchoingDisplay : public SettingsDisplay {
+public:
+    explicit EchoingDisplay(ClockSettings& settings) : m_settings(settings) {}
+    void showText(Setting setting, const QString& text) override {
+        if (text != m_settings.text(setting)) {
+            m_settings.changed(setting, text);
+        }
+    }
+    void showNumber(Setting setting, int value) override {
+        if (QString::number(value) != m_settings.text(setting)) {
+            m_settings.changed(setting, QString::number(value), value);
+        }
+    }
+    void showMode(Mode mode) override { shownMode = mode; }
+    std::optional<Mode> shownMode;
+
+private:
+    ClockSettings& m_settings;
+};
+
+TEST(ClockSettingsTest, LoadFromEachKindOfSection) {
+    const auto text = [](const char* name, const char* value) {
+        return StoredValue{QLatin1String(name), QString::fromUtf8(value)};
+    };
+    const struct {
+        const char* name;
+        QList<StoredValue> stored;
+        QStringList lines;
+        std::optional<Mode> mode;
+        bool minimized;
+    } cases[] = {
+        {"first run: every control's default",
+         {},
+         {"Mode=Hourly", "Bell=bell.wav", "Quarter=sbell.wav", "TimesPerDay=3", "Time1=20",
+          "Time2=5"},
+         Mode::Hourly,
+         false},
+        {"returning user",
+         {text("Mode", "Clock"), text("Bell", "a.wav"), text("Quarter", "b.wav"),
+          text("TimesPerDay", "7"), text("Time1", "30"), text("Time2", "0")},
+         {"Mode=Clock", "Bell=a.wav", "Quarter=b.wav", "TimesPerDay=7", "Time1=30", "Time2=0"},
+         Mode::Westminster,
+         true},
+        {"an unreadable length: both appended as shown",
+         {text("Mode", "Random"), text("TimesPerDay", "3"), text("Time1", "x"), text("Time2", "9")},
+         {"Mode=Random", "TimesPerDay=3", "Time1=x", "Time2=9", "Time1=20", "Time2=5"},
+         Mode::Random,
+         true},
+        {"no mode: a first run, other values kept first",
+         {text("Bell", "c.wav")},
+         {"Bell=c.wav", "Mode=Hourly", "Bell=bell.wav", "Quarter=sbell.wav", "TimesPerDay=3",
+          "Time1=20", "Time2=5"},
+         Mode::Hourly,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClockSettings settings;
+        EchoingDisplay display(settings);
+        MemoryBackend backend;
+        backend.values = c.stored;
+        settings.load(backend, display);
+        ASSERT_NE(settings.list(), nullptr);
+        EXPECT_EQ(settings.list()->lines(), c.lines);
+        EXPECT_EQ(display.shownMode, c.mode);
+        EXPECT_EQ(settings.startsMinimized(), c.minimized);
+    }
+}
+
+TEST(ClockSettingsTest, LoadRefusesWhatItCannotRead) {
+    const struct {
+        const char* name;
+        QList<StoredValue> stored;
+        const char* error;
+    } cases[] = {
+        {"a value that is not text",
+         {{QStringLiteral("Mode"), std::nullopt}},
+         "Invalid data type for 'Mode'"},
+        {"a count that is no number",
+         {{QStringLiteral("Mode"), QStringLiteral("Hourly")},
+          {QStringLiteral("TimesPerDay"), QStringLiteral("many")}},
+         "'many' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClockSettings settings;
+        EchoingDisplay display(settings);
+        MemoryBackend backend;
+        backend.values = c.stored;
+        try {
+            settings.load(backend, display);
+            ADD_FAILURE() << "no error";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.message(), QLatin1String(c.error));
+        }
+        EXPECT_EQ(display.shownMode, std::nullopt) << "the mode is applied last";
+    }
 }
 
 } // namespace
