@@ -1,17 +1,18 @@
 // The program's entry: one instance per user, then the main window, the
 // About box and the message loop.
 
-#include "AboutBox.h"
-#include "AppIcon.h"
-#include "Autostart.h"
-#include "CommandLine.h"
-#include "QtCoreOutside.h"
-#include "QtSettingsStore.h"
-#include "QtWidgetsOutside.h"
-#include "SdlSound.h"
-#include "SingleInstance.h"
-#include "MainWindow.h"
+#include "app/CommandLine.h"
 #include "core/ProductIdentity.h"
+#include "platform/Autostart.h"
+#include "platform/QtCoreOutside.h"
+#include "platform/QtSettingsStore.h"
+#include "platform/QtWidgetsOutside.h"
+#include "platform/SdlSound.h"
+#include "platform/SingleInstance.h"
+#include "platform/Taskbar.h"
+#include "resources/AppIcon.h"
+#include "ui/AboutBox.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -70,29 +71,29 @@ int main(int argc, char* argv[]) {
     QtTrayIcon tray;
     QtApplication application;
     QtFileDialog fileDialog(nullptr);
-    Outside outside{clock,   timer,    events,    sound, settings, *autostart, process,
-                    errorBox, fileDialog, activeApp, tray,  application};
+    Outside outside{clock,   timer,    events,     sound,     settings, *autostart,
+                    process, errorBox, fileDialog, activeApp, tray,     application};
 
-    TfmMain fmMain(outside);
+    MainWindow window(outside);
     // The program lives in the tray: neither window keeps a taskbar button.
-    keepOffTaskbar(&fmMain);
-    keepNormalState(&fmMain);
-    fileDialog.setParentWindow(&fmMain);
-    QObject::connect(&instance, &SingleInstance::activationRequested, &fmMain,
-                     [&fmMain] { fmMain.guarded([&fmMain] { fmMain.AppMessage(); }); });
-    QObject::connect(qtApp.get(), &QGuiApplication::commitDataRequest, &fmMain,
-                     [&fmMain] { fmMain.SessionEnding(); });
+    keepOffTaskbar(&window);
+    keepNormalState(&window);
+    fileDialog.setParentWindow(&window);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window,
+                     [&window] { window.activationRequested(); });
+    QObject::connect(qtApp.get(), &QGuiApplication::commitDataRequest, &window,
+                     [&window] { window.sessionEnding(); });
     // Armed before creation, which may show an error box: the clock goes on
     // ticking (and ringing) while the box waits for someone to click OK.
-    timer.start([&fmMain] { fmMain.guarded([&fmMain] { fmMain.timSecsTimer(); }); });
-    fmMain.FormCreate();
+    timer.start([&window] { window.secondPassed(); });
+    window.start();
 
-    TAboutBox aboutBox;
+    AboutBox aboutBox;
     keepOffTaskbar(&aboutBox);
-    fmMain.setAboutBox(&aboutBox);
+    window.setAboutBox(&aboutBox);
 
-    if (!fmMain.startsMinimized()) {
-        fmMain.show();
+    if (!window.startsMinimized()) {
+        window.show();
     }
     return QApplication::exec();
 }

@@ -1,73 +1,29 @@
-// Westminster quarters from one recording cut at four places, and the hour
-// struck one stroke every second tick.
+#include "core/Chimes.h"
 
-#include "MainWindow.h"
+#include "core/SoundFiles.h"
 
-#include "AppError.h"
-#include "Controls.h"
-
-#include <QDebug>
-
-namespace {
-// Where each quarter's chime ends in "clock.wav", in samples, by minute / 15.
-constexpr qint32 ChimeEndPos[4] = {423014, 104085, 193492, 296391};
-} // namespace
-
-void TfmMain::btnChimesClick(QObject* sender) {
-    ClockState& s = m_state;
-    if (sender == btnChimes) {
-        s.CurMin = 0;
+void Chimes::chime(int hour, int minute) {
+    if (hour == 0) {
+        hour = 12;
     }
-    if (s.CurHour == 0) {
-        s.CurHour = 12;
+    if (hour > 12) {
+        hour -= 12;
     }
-    if (s.CurHour > 12) {
-        s.CurHour -= 12;
-    }
-
-    MediaPlayer1->setFileName(QStringLiteral("clock.wav"));
-    MediaPlayer1->open();
-    MediaPlayer1->setTimeFormatSamples();
-    MediaPlayer1->setEndPosition(ChimeEndPos[s.CurMin / 15]);
-    MediaPlayer1->setWait();
-    MediaPlayer1->play();
-
-    if (s.CurMin != 0) {
+    m_players.playChime(QLatin1String(sounds::kChime), sounds::chimeEndForMinute(minute));
+    if (minute != 0) {
         return;
     }
-    MediaPlayer2->setFileName(QStringLiteral("clock2.wav"));
-    MediaPlayer2->open();
-    s.StrikeCount = 2 * s.CurHour + 1;
+    m_players.openStrikes(QLatin1String(sounds::kStrike));
+    m_strikeCount = 2 * hour + 1;
 }
 
-void TfmMain::StrikeStep() {
-    ClockState& s = m_state;
-    if (s.StrikeCount <= 0) {
-        return;
+bool Chimes::secondPassed() {
+    if (m_strikeCount <= 0) {
+        return false;
     }
-    if (s.StrikeCount % 2 == 0) {
-        Strike();
+    if (m_strikeCount % 2 == 0) {
+        m_players.strike(QLatin1String(sounds::kStrike));
     }
-    --s.StrikeCount;
-    if (s.StrikeCount == 0) {
-        s.ReleasePending = true;
-    }
-}
-
-// Closing the window, a mode change or a release may have closed the strike
-// player while strokes remain: the hour is still struck, on "clock2.wav"
-// opened again. When even that fails the stroke passes in silence, so that a
-// missing file does not raise an error box at every second tick.
-void TfmMain::Strike() {
-    if (!MediaPlayer2->isOpen()) {
-        MediaPlayer2->setFileName(QStringLiteral("clock2.wav"));
-        try {
-            MediaPlayer2->open();
-        } catch (const AppError& error) {
-            qWarning().noquote() << "Hour strike skipped:" << error.message();
-            return;
-        }
-    }
-    MediaPlayer2->rewind();
-    MediaPlayer2->play();
+    --m_strikeCount;
+    return m_strikeCount == 0;
 }

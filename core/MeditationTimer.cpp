@@ -1,58 +1,65 @@
-// The meditation timer: a state machine moved by the Start/Stop button, the
-// minute step of the tick and every end-of-play notification of the bell
-// player. A step that rings sets its new state only after the ring, so a
-// failed ring leaves the state as it was.
+#include "core/MeditationTimer.h"
 
-#include "MainWindow.h"
+#include <QString>
 
-#include "Controls.h"
-#include "SpinEdit.h"
-
-#include <QCheckBox>
-
-void TfmMain::bTimerStartClick() {
-    if (bTimerStart->text() == QLatin1String("Start")) {
-        m_state.TimerState = 1;
-        bTimerStart->setCaption(QStringLiteral("Stop"));
+void MeditationTimer::startStopPressed() {
+    if (m_running) {
+        stop();
     } else {
-        bTimerStart->setCaption(QStringLiteral("Start"));
-        m_state.TimerState = 10;
+        start();
     }
 }
 
-void TfmMain::TimerMinuteStep() {
-    ClockState& s = m_state;
-    switch (s.TimerState) {
-    case 1: // armed: opening bell 1
-        RingBell(BellKind::Main, Prelude::With, BellLength::Short);
-        s.TimerState = 2;
+void MeditationTimer::start() {
+    enter(MeditationPhase::Armed);
+    m_running = true;
+    m_display.showRunning(true);
+}
+
+void MeditationTimer::stop() {
+    m_running = false;
+    m_display.showRunning(false);
+    enter(MeditationPhase::Stopped);
+}
+
+void MeditationTimer::enter(MeditationPhase phase) {
+    m_phase = phase;
+    m_laterBells = 0;
+}
+
+void MeditationTimer::minutePassed() {
+    switch (m_phase) {
+    case MeditationPhase::Armed:
+        ring(BellKind::Main, Prelude::With, BellLength::Short); // opening bell 1
+        enter(MeditationPhase::FirstOpeningBell);
         break;
-    case 4: // sitting
-        --s.SitLeft;
-        lblSittingTime->setCaption(QStringLiteral("Sitting Time: %1").arg(s.SitLeft));
-        if (s.SitLeft <= 0) {
-            RingBell(BellKind::Main, Prelude::With, BellLength::Full); // stretching bell
-            s.TimerState = 5;
+    case MeditationPhase::Sitting:
+        --m_sitLeft;
+        m_display.showSittingLeft(m_sitLeft);
+        if (m_sitLeft <= 0) {
+            ring(BellKind::Main, Prelude::With, BellLength::Full); // the stretching bell
+            enter(MeditationPhase::Stretching);
         }
         break;
-    case 5: // the stretching minute is over: walking chime 1
-        s.WalkLeft = seWalkTimer->value();
-        RingBell(BellKind::Quarter, Prelude::With, BellLength::Short);
-        s.TimerState = 6;
-        if (s.WalkLeft == 0) {
-            if (cbLoop->isChecked()) {
-                s.TimerState = 1;
+    case MeditationPhase::Stretching:
+        m_walkLeft = m_walkMinutes;
+        ring(BellKind::Quarter, Prelude::With, BellLength::Short); // walking chime 1
+        enter(MeditationPhase::WalkingChime);
+        // Without a walk the sitting is over at once.
+        if (m_walkLeft == 0) {
+            if (m_loop) {
+                enter(MeditationPhase::Armed);
             } else {
-                bTimerStartClick(); // the Stop action
+                stop();
             }
         }
         break;
-    case 7: // walking
-        --s.WalkLeft;
-        lblTime2->setCaption(QStringLiteral("Walking Time: %1").arg(s.WalkLeft));
-        if (s.WalkLeft <= 0) {
-            RingBell(BellKind::Quarter, Prelude::With, BellLength::Short); // closing chime 1
-            s.TimerState = 8;
+    case MeditationPhase::Walking:
+        --m_walkLeft;
+        m_display.showWalkingLeft(m_walkLeft);
+        if (m_walkLeft <= 0) {
+            ring(BellKind::Quarter, Prelude::With, BellLength::Short); // closing chime 1
+            enter(MeditationPhase::ClosingChime);
         }
         break;
     default:
@@ -60,40 +67,54 @@ void TfmMain::TimerMinuteStep() {
     }
 }
 
-// Every notification is one step, whatever play ended and however. States
-// that stay where they are step back one first, since every step ends by
-// counting up.
-void TfmMain::MediaPlayer1Notify() {
-    ClockState& s = m_state;
-    switch (s.TimerState) {
-    case 1:
-        s.TimerState = 0;
-        break;
-    case 2: // opening bell 2
-        RingBell(BellKind::Main, Prelude::Without, BellLength::Short);
-        break;
-    case 3: // opening bell 3, then the sitting starts
-        RingBell(BellKind::Main, Prelude::Without, BellLength::Full);
-        s.SitLeft = seSitTimer->value();
-        break;
-    case 4:
-    case 5:
-    case 7:
-        s.TimerState -= 1;
-        break;
-    case 6: // walking chime 2
-        RingBell(BellKind::Quarter, Prelude::Without, BellLength::Full);
-        break;
-    case 8: // closing chime 2
-        s.ReleasePending = RingBell(BellKind::Quarter, Prelude::Without, BellLength::Full);
-        if (cbLoop->isChecked()) {
-            s.TimerState = 1;
+bool MeditationTimer::bellEnded() {
+    switch (m_phase) {
+    case MeditationPhase::Idle:
+    case MeditationPhase::Armed:
+        // A bell that is none of the timer's: waiting for the minute.
+        enter(MeditationPhase::Armed);
+        return false;
+    case MeditationPhase::FirstOpeningBell:
+        ring(BellKind::Main, Prelude::Without, BellLength::Short); // opening bell 2
+        enter(MeditationPhase::SecondOpeningBell);
+        return false;
+    case MeditationPhase::SecondOpeningBell:
+        ring(BellKind::Main, Prelude::Without, BellLength::Full); // opening bell 3
+        m_sitLeft = m_sitMinutes;
+        enter(MeditationPhase::Sitting);
+        return false;
+    case MeditationPhase::Sitting:
+    case MeditationPhase::Stretching:
+    case MeditationPhase::Walking:
+        // These wait for the minute.
+        return false;
+    case MeditationPhase::WalkingChime:
+        ring(BellKind::Quarter, Prelude::Without, BellLength::Full); // walking chime 2
+        enter(MeditationPhase::Walking);
+        return false;
+    case MeditationPhase::ClosingChime:
+        ring(BellKind::Quarter, Prelude::Without, BellLength::Full); // closing chime 2
+        // The closing chime stands for the first opening bell of the next
+        // sitting: its end rings the second.
+        if (m_loop) {
+            enter(MeditationPhase::FirstOpeningBell);
         } else {
-            bTimerStartClick(); // the Stop action
+            stop();
+            enter(MeditationPhase::StoppedOneBellLater);
         }
-        break;
-    default:
-        break;
+        return true;
+    case MeditationPhase::Unused:
+        enter(MeditationPhase::Stopped);
+        return false;
+    case MeditationPhase::Stopped:
+        enter(MeditationPhase::StoppedOneBellLater);
+        return false;
+    case MeditationPhase::StoppedOneBellLater:
+        enter(MeditationPhase::StoppedTwoBellsLater);
+        return false;
+    case MeditationPhase::StoppedTwoBellsLater:
+        ++m_laterBells;
+        return false;
     }
-    s.TimerState += 1;
+    return false;
 }

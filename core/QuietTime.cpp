@@ -1,4 +1,4 @@
-#include "QuietTime.h"
+#include "core/QuietTime.h"
 
 namespace quiet {
 

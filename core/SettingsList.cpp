@@ -1,6 +1,7 @@
-#include "SettingsList.h"
+#include "core/SettingsList.h"
 
-#include "AppError.h"
+#include "core/AppError.h"
+#include "core/ErrorTexts.h"
 
 #include <limits>
 
@@ -111,7 +112,7 @@ int StrToInt(const QString& text) {
         result = parseDecimalInt(text);
     }
     if (!result) {
-        throw AppError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw AppError(errors::notAnInteger(text));
     }
     return *result;
 }

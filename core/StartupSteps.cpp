@@ -1,16 +1,21 @@
-// The entry that starts the program at logon: written when missing, never
-// rewritten, deleted by Remove.
+#include "core/StartupSteps.h"
 
-#include "MainWindow.h"
+#include "core/WorkingDirectory.h"
 
-void TfmMain::WriteAutostartIfMissing() {
-    if (!m_outside.autostart.exists()) {
-        m_outside.autostart.write(m_outside.process.executablePath());
+void setWorkingDirectory(ProcessEnvironment& process) {
+    process.setCurrentDirectory(
+        soundFolder(process.executablePath(),
+                    [&process](const QString& file) { return process.isFile(file); }));
+}
+
+void writeAutostartIfMissing(AutostartEntry& autostart, const ProcessEnvironment& process) {
+    if (!autostart.exists()) {
+        autostart.write(process.executablePath());
     }
 }
 
-void TfmMain::DeleteAutostart() {
-    if (m_outside.autostart.exists()) {
-        m_outside.autostart.remove();
+void deleteAutostart(AutostartEntry& autostart) {
+    if (autostart.exists()) {
+        autostart.remove();
     }
 }

@@ -1,4 +1,4 @@
-#include "WorkingDirectory.h"
+#include "core/WorkingDirectory.h"
 
 #include "core/ProductIdentity.h"
 #include "core/SoundFiles.h"

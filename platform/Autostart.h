@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Outside.h"
+#include "core/StorePorts.h"
 
 #include <QStringList>
 

@@ -1,6 +1,8 @@
-#include "Autostart.h"
+#include "platform/Autostart.h"
 
-#include "AppError.h"
+#include "core/AppError.h"
+#include "core/ErrorTexts.h"
+#include "core/ProductIdentity.h"
 
 #include <QDir>
 #include <QSettings>
@@ -9,7 +11,7 @@ namespace {
 
 const QString kRunKey =
     QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
-const QString kValueName = QStringLiteral("TessalyClock");
+const QString kValueName = QString::fromUtf8(product::kSettingsName);
 
 class RunKeyAutostartEntry final : public AutostartEntry {
 public:
@@ -26,7 +28,7 @@ public:
                         QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(executablePath)));
         runKey.sync();
         if (runKey.status() != QSettings::NoError) {
-            throw AppError(QStringLiteral("Failed to set data for '%1'").arg(kValueName));
+            throw AppError(errors::failedToSetData(kValueName));
         }
     }
 

@@ -1,6 +1,7 @@
-#include "Autostart.h"
+#include "platform/Autostart.h"
 
-#include "AppError.h"
+#include "core/AppError.h"
+#include "core/ErrorTexts.h"
 #include "core/ProductIdentity.h"
 
 #include <QDir>
@@ -137,7 +138,7 @@ QStringList parseExec(const QString& execValueAsWrittenInFile) {
 
 namespace {
 
-const QString kFileName = QStringLiteral("TessalyClock.desktop");
+const QString kFileName = QString::fromUtf8(product::kSettingsName) + QStringLiteral(".desktop");
 
 QString autostartFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) +
@@ -152,14 +153,15 @@ public:
         const QString text =
             QStringLiteral("[Desktop Entry]\n"
                            "Type=Application\n"
-                           "Name=Tessaly Clock\n"
+                           "Name=%1\n"
                            "Comment=%2\n"
                            "Icon=%3\n"
-                           "Exec=%1\n"
+                           "Exec=%4\n"
                            "Terminal=false\n"
                            "X-GNOME-Autostart-enabled=true\n")
-                .arg(desktop_entry::quoteExecArgument(executablePath),
-                     QString::fromUtf8(product::kSummary), QString::fromUtf8(product::kAppId));
+                .arg(QString::fromUtf8(product::kDisplayName), QString::fromUtf8(product::kSummary),
+                     QString::fromUtf8(product::kAppId),
+                     desktop_entry::quoteExecArgument(executablePath));
         const QByteArray bytes = text.toUtf8();
         // A session starting while this runs sees the old entry or the new
         // one, never half of one. Qt 6.4's QSaveFile commits a file that a
@@ -169,7 +171,7 @@ public:
         const bool written = QDir().mkpath(autostartFolder()) && file.open(QIODevice::WriteOnly) &&
                              file.write(bytes) == bytes.size() && file.flush() && file.commit();
         if (!written) {
-            throw AppError(QStringLiteral("Failed to set data for 'TessalyClock'"));
+            throw AppError(errors::failedToSetData(QString::fromUtf8(product::kSettingsName)));
         }
     }
 

@@ -1,6 +1,7 @@
-#include "MediaPlayer.h"
+#include "platform/MediaPlayer.h"
 
-#include "AppError.h"
+#include "core/AppError.h"
+#include "core/ErrorTexts.h"
 
 MediaPlayer::MediaPlayer(const QString& name, SoundSystem& sound, EventQueue& events)
     : m_name(name), m_events(events), m_device(sound.createDevice(name)) {}
@@ -40,7 +41,7 @@ void MediaPlayer::close() {
 
 void MediaPlayer::requireOpen() const {
     if (!m_open) {
-        throw AppError(QStringLiteral("No MCI device open"));
+        throw AppError(errors::noDeviceOpen());
     }
 }
 

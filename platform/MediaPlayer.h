@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Outside.h"
+#include "core/SoundPorts.h"
+#include "core/TimePorts.h"
 
 #include <QString>
 #include <functional>

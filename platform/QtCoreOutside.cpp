@@ -1,4 +1,4 @@
-#include "QtCoreOutside.h"
+#include "platform/QtCoreOutside.h"
 
 #include <QCoreApplication>
 #include <QDir>

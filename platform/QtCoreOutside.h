@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Outside.h"
+#include "core/ShellPorts.h"
+#include "core/TimePorts.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,6 +1,8 @@
-#include "QtSettingsStore.h"
+#include "platform/QtSettingsStore.h"
 
-#include "AppError.h"
+#include "core/AppError.h"
+#include "core/ErrorTexts.h"
+#include "core/ProductIdentity.h"
 
 #include <QFile>
 #include <QSettings>
@@ -12,9 +14,9 @@
 namespace {
 
 std::unique_ptr<QSettings> openSettings() {
-    auto settings =
-        std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                    QStringLiteral("Korvanel"), QStringLiteral("TessalyClock"));
+    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                QString::fromUtf8(product::kOrganisation),
+                                                QString::fromUtf8(product::kSettingsName));
     // The store is this one file (or registry key) alone: values from the
     // organisation-wide or system-wide files must neither be read back as
     // ours nor hide that ours are missing.
@@ -79,7 +81,7 @@ public:
             // The unsaved values stay pending, so a later commit tries them
             // again and still names the same first value.
             reopen();
-            throw AppError(QStringLiteral("Failed to set data for '%1'").arg(firstName));
+            throw AppError(errors::failedToSetData(firstName));
         }
         m_unsaved.clear();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Outside.h"
+#include "core/StorePorts.h"
 
 // The settings in Qt's native store for organisation "Korvanel", application
 // "TessalyClock": the registry on Windows, Korvanel/TessalyClock.conf in the

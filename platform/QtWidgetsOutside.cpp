@@ -1,146 +1,18 @@
-#include "QtWidgetsOutside.h"
+#include "platform/QtWidgetsOutside.h"
 
-#include "AppIcon.h"
-#include "TrayHost.h"
+#include "core/ProductIdentity.h"
+#include "platform/TrayHost.h"
+#include "resources/AppIcon.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QFileDialog>
-#include <QLibrary>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-#include <cstdlib>
-#include <cstring>
-
-#if QT_CONFIG(xcb) && __has_include(<xcb/xcb.h>)
-#include <xcb/xcb.h>
-#define TESSALY_X11_WINDOW_STATES 1
-#endif
-
-namespace {
-
-#ifdef TESSALY_X11_WINDOW_STATES
-
-// Qt's X11 platform plugin brings libxcb into the process; the program does
-// not link it itself, so the few calls needed here are looked up at run time.
-class Xcb {
-public:
-    // Null when the library cannot be had.
-    static const Xcb* get() {
-        static const Xcb xcb;
-        return xcb.m_complete ? &xcb : nullptr;
-    }
-
-    decltype(&xcb_intern_atom) internAtom = nullptr;
-    decltype(&xcb_intern_atom_reply) internAtomReply = nullptr;
-    decltype(&xcb_get_property) getProperty = nullptr;
-    decltype(&xcb_get_property_reply) getPropertyReply = nullptr;
-    decltype(&xcb_get_property_value) getPropertyValue = nullptr;
-    decltype(&xcb_get_property_value_length) getPropertyValueLength = nullptr;
-    decltype(&xcb_change_property) changeProperty = nullptr;
-    decltype(&xcb_flush) flush = nullptr;
-
-private:
-    Xcb() {
-        QLibrary library(QStringLiteral("xcb"), 1);
-        m_complete = resolve(library, "xcb_intern_atom", internAtom) &&
-                     resolve(library, "xcb_intern_atom_reply", internAtomReply) &&
-                     resolve(library, "xcb_get_property", getProperty) &&
-                     resolve(library, "xcb_get_property_reply", getPropertyReply) &&
-                     resolve(library, "xcb_get_property_value", getPropertyValue) &&
-                     resolve(library, "xcb_get_property_value_length", getPropertyValueLength) &&
-                     resolve(library, "xcb_change_property", changeProperty) &&
-                     resolve(library, "xcb_flush", flush);
-    }
-
-    template <typename Function>
-    static bool resolve(QLibrary& library, const char* name, Function& function) {
-        function = reinterpret_cast<Function>(library.resolve(name));
-        return function != nullptr;
-    }
-
-    bool m_complete = false;
-};
-
-xcb_atom_t internAtom(const Xcb& xcb, xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb.internAtom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb.internAtomReply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
-// Asks the window manager to leave the window off the taskbar and the pager.
-// Before a window is mapped its client may set its states itself; Qt keeps
-// the states it finds there when it adds its own (staying on top) just
-// before mapping.
-void addSkipStates(QWidget* window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    const Xcb* xcb = x11 ? Xcb::get() : nullptr;
-    // The offscreen platform offers the X11 interface without a connection.
-    xcb_connection_t* connection = xcb ? x11->connection() : nullptr;
-    if (!connection) {
-        return;
-    }
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t netWmState = internAtom(*xcb, connection, "_NET_WM_STATE");
-
-    QList<xcb_atom_t> states;
-    const xcb_get_property_cookie_t cookie =
-        xcb->getProperty(connection, 0, id, netWmState, XCB_ATOM_ATOM, 0, 1024);
-    if (xcb_get_property_reply_t* reply = xcb->getPropertyReply(connection, cookie, nullptr)) {
-        if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-            const auto* first = static_cast<const xcb_atom_t*>(xcb->getPropertyValue(reply));
-            const int count = xcb->getPropertyValueLength(reply) / int(sizeof(xcb_atom_t));
-            states = QList<xcb_atom_t>(first, first + count);
-        }
-        std::free(reply);
-    }
-    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t state = internAtom(*xcb, connection, name);
-        if (state != XCB_ATOM_NONE && !states.contains(state)) {
-            states.append(state);
-        }
-    }
-    xcb->changeProperty(connection, XCB_PROP_MODE_REPLACE, id, netWmState, XCB_ATOM_ATOM, 32,
-                        static_cast<uint32_t>(states.size()), states.constData());
-    xcb->flush(connection);
-}
-
-// The window manager drops a window's states when it is hidden, so they are
-// set again each time, from the show event: Qt sends it before mapping.
-class SkipStatesOnShow : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && !event->spontaneous()) {
-            addSkipStates(static_cast<QWidget*>(watched));
-        }
-        return false;
-    }
-};
-
-#endif
-
-} // namespace
-
-// A utility window ("tool" window) has no taskbar button on Windows and on
-// most X11 desktops; window managers that still list it are asked outright
-// through the window's states.
-void keepOffTaskbar(QWidget* window) {
-    window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
-#ifdef TESSALY_X11_WINDOW_STATES
-    window->installEventFilter(new SkipStatesOnShow(window));
-#endif
-}
 
 namespace {
 
@@ -224,7 +96,7 @@ void keepNormalState(QWidget* window) {
 }
 
 void QtErrorBox::show(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tessaly Clock"), message,
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(product::kDisplayName), message,
                     QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
@@ -265,7 +137,7 @@ bool QtActiveApplication::isActive() const {
 
 QtTrayIcon::QtTrayIcon() : m_icon(new QSystemTrayIcon(appIcon(), this)), m_menu(new QMenu) {
     m_statusNotifier = trayHostedByStatusNotifier();
-    m_icon->setToolTip(QStringLiteral("Tessaly Clock"));
+    m_icon->setToolTip(QString::fromUtf8(product::kDisplayName));
     m_menu->setObjectName(QStringLiteral("PopupMenu1"));
     QAction* open = m_menu->addAction(QStringLiteral("Open"));
     open->setObjectName(QStringLiteral("Open1"));

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "Outside.h"
+#include "core/ShellPorts.h"
 
 #include <QObject>
 
 class QMenu;
 class QSystemTrayIcon;
 class QWidget;
-
-// Keeps a top-level window off the taskbar and the pager; it keeps its title
-// bar, its close button and its stacking flags. Call before the first show.
-void keepOffTaskbar(QWidget* window);
 
 // Keeps a fixed-size window in its normal state whatever asks otherwise.
 // Qt's own window decoration under Wayland offers Maximize and Minimize on

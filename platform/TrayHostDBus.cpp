@@ -1,4 +1,4 @@
-#include "TrayHost.h"
+#include "platform/TrayHost.h"
 
 #include <QDBusConnection>
 #include <QDBusInterface>

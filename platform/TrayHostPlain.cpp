@@ -1,4 +1,4 @@
-#include "TrayHost.h"
+#include "platform/TrayHost.h"
 
 // The platform's own notification area reports the mouse as it is.
 bool trayHostedByStatusNotifier() {

@@ -1,4 +1,4 @@
-#include "AppIcon.h"
+#include "resources/AppIcon.h"
 
 #include "core/ProductIdentity.h"
 
@@ -11,6 +11,5 @@ void registerAppIconResource() {
 
 QIcon appIcon() {
     registerAppIconResource();
-    return QIcon::fromTheme(QString::fromUtf8(product::kAppId),
-                            QIcon(QStringLiteral(":/icon.svg")));
+    return QIcon::fromTheme(QString::fromUtf8(product::kAppId), QIcon(QLatin1String(kAppIconPath)));
 }

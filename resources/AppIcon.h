@@ -2,9 +2,11 @@
 
 #include <QIcon>
 
-// The program's icon, from the GUI library's resources. The library is
-// static, so its resources are registered by hand before the first use;
-// registering again does nothing.
+// The built-in drawing of the program's icon, in the GUI library's resources.
+inline constexpr char kAppIconPath[] = ":/icon.svg";
+
+// The library is static, so its resources are registered by hand before
+// the first use; registering again does nothing.
 void registerAppIconResource();
 
 // The icon the windows, the tray and the About box show: the icon theme's,

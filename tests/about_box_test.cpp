@@ -1,5 +1,5 @@
-#include "AboutBox.h"
-#include "VersionBlock.h"
+#include "resources/VersionBlock.h"
+#include "ui/AboutBox.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -33,7 +33,13 @@ protected:
         QApplication::sendEvent(target, &up);
     }
 
-    TAboutBox box;
+    template <typename T> T* child(const char* name) {
+        T* found = box.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    AboutBox box;
 };
 
 TEST_F(AboutBoxTest, WindowIsAFixedModelessBoxAtItsDesignedPlace) {
@@ -138,18 +144,18 @@ TEST_F(AboutBoxTest, TextsAndFonts) {
         }
     }
     // The instructions read from top to bottom in this order.
-    EXPECT_LT(box.Label1->y(), box.Label3->y());
-    EXPECT_LT(box.Label3->y(), box.Label4->y());
-    EXPECT_LT(box.Label4->y(), box.Label2->y());
+    EXPECT_LT(child<QLabel>("Label1")->y(), child<QLabel>("Label3")->y());
+    EXPECT_LT(child<QLabel>("Label3")->y(), child<QLabel>("Label4")->y());
+    EXPECT_LT(child<QLabel>("Label4")->y(), child<QLabel>("Label2")->y());
     for (const char* name : {"Label5", "Label6"}) {
         const auto* label = box.findChild<QLabel*>(QLatin1String(name));
         ASSERT_NE(label, nullptr);
         EXPECT_FALSE(label->text().isEmpty()) << name;
         EXPECT_TRUE(label->font().bold()) << name;
     }
-    EXPECT_EQ(box.OKButton->text(), QStringLiteral("OK"));
-    EXPECT_FALSE(box.OKButton->icon().isNull()) << "the check-mark glyph";
-    EXPECT_TRUE(box.OKButton->font().bold());
+    EXPECT_EQ(child<QPushButton>("OKButton")->text(), QStringLiteral("OK"));
+    EXPECT_FALSE(child<QPushButton>("OKButton")->icon().isNull()) << "the check-mark glyph";
+    EXPECT_TRUE(child<QPushButton>("OKButton")->font().bold());
 }
 
 // The line is read back from this executable's own version block, which the
@@ -160,9 +166,10 @@ TEST_F(AboutBoxTest, VersionLineShowsTheFileVersion) {
                                  .arg(TESSALY_VERSION_MINOR)
                                  .arg(TESSALY_VERSION_PATCH)
                                  .arg(TESSALY_VERSION_BUILD);
-    EXPECT_EQ(box.Version->text(), expected);
-    EXPECT_EQ(box.Version->text(), QStringLiteral("Version = ") + GetFileVersionText());
-    EXPECT_TRUE(box.Version->font().bold());
+    EXPECT_EQ(child<QLabel>("Version")->text(), expected);
+    EXPECT_EQ(child<QLabel>("Version")->text(),
+              QStringLiteral("Version = ") + GetFileVersionText());
+    EXPECT_TRUE(child<QLabel>("Version")->font().bold());
 }
 
 // The icon is the SVG drawn for the program: it renders at any size without
@@ -175,7 +182,7 @@ TEST_F(AboutBoxTest, ProgramIconRendersTheSvgAtEverySize) {
     for (int size : {16, 22, 24, 32, 48, 256}) {
         images.append(icon.pixmap(size, size).toImage());
     }
-    TAboutBox another;
+    AboutBox another;
     qInstallMessageHandler(previous);
 
     EXPECT_TRUE(svgMessages.isEmpty()) << svgMessages.join(QLatin1Char('\n')).toStdString();
@@ -189,7 +196,7 @@ TEST_F(AboutBoxTest, ProgramIconRendersTheSvgAtEverySize) {
         }
         EXPECT_TRUE(drawn) << image.width() << " px";
     }
-    const QPixmap shown = box.ProgramIcon->pixmap();
+    const QPixmap shown = child<QLabel>("ProgramIcon")->pixmap();
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(shown.deviceIndependentSize().toSize(), QSize(32, 32));
     EXPECT_EQ(shown.toImage(), icon.pixmap(32, 32).toImage()) << "the application's icon";
@@ -198,10 +205,11 @@ TEST_F(AboutBoxTest, ProgramIconRendersTheSvgAtEverySize) {
 TEST_F(AboutBoxTest, OkHidesTheBoxWithoutDestroyingIt) {
     box.show();
     ASSERT_TRUE(box.isVisible());
-    box.OKButton->click();
+    child<QPushButton>("OKButton")->click();
     EXPECT_FALSE(box.isVisible());
     box.show();
-    EXPECT_EQ(box.Version->text(), QStringLiteral("Version = ") + GetFileVersionText());
+    EXPECT_EQ(child<QLabel>("Version")->text(),
+              QStringLiteral("Version = ") + GetFileVersionText());
     // The title bar's close button hides it in the same way.
     EXPECT_TRUE(box.close());
     EXPECT_FALSE(box.isVisible());
@@ -210,7 +218,8 @@ TEST_F(AboutBoxTest, OkHidesTheBoxWithoutDestroyingIt) {
 
 TEST_F(AboutBoxTest, EnterPressesOkWhereverItLands) {
     for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        for (QWidget* target : {static_cast<QWidget*>(&box), static_cast<QWidget*>(box.OKButton)}) {
+        for (QWidget* target :
+             {static_cast<QWidget*>(&box), static_cast<QWidget*>(child<QPushButton>("OKButton"))}) {
             box.show();
             press(target, key);
             EXPECT_FALSE(box.isVisible()) << key << ' ' << target->objectName().toStdString();
@@ -220,7 +229,7 @@ TEST_F(AboutBoxTest, EnterPressesOkWhereverItLands) {
 
 TEST_F(AboutBoxTest, EscapeDoesNothing) {
     box.show();
-    press(box.OKButton, Qt::Key_Escape);
+    press(child<QPushButton>("OKButton"), Qt::Key_Escape);
     press(&box, Qt::Key_Escape);
     EXPECT_TRUE(box.isVisible());
 }
@@ -233,10 +242,10 @@ TEST_F(AboutBoxTest, ShownTwiceIsOneBoxWithTheFocusOnOk) {
     QApplication::processEvents();
     int shown = 0;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        shown += window->isVisible() && qobject_cast<TAboutBox*>(window) ? 1 : 0;
+        shown += window->isVisible() && qobject_cast<AboutBox*>(window) ? 1 : 0;
     }
     EXPECT_EQ(shown, 1);
-    EXPECT_TRUE(box.OKButton->hasFocus());
+    EXPECT_TRUE(child<QPushButton>("OKButton")->hasFocus());
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The program's icon: the theme's where the theme has it, the built-in
 // drawing otherwise; and the drawing fills its canvas.
 
-#include "AppIcon.h"
 #include "core/ProductIdentity.h"
+#include "resources/AppIcon.h"
 
 #include "support/TestSupport.h"
 #include <QDir>

@@ -1,8 +1,8 @@
 // The XDG autostart entry against real files, with XDG_CONFIG_HOME pointed
 // at a fresh folder for every test.
 
-#include "AppError.h"
-#include "Autostart.h"
+#include "core/AppError.h"
+#include "platform/Autostart.h"
 
 #include "core/ProductIdentity.h"
 #include "support/TestSupport.h"

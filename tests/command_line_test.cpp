@@ -1,8 +1,8 @@
 // The program's command line, run as a real process (TESSALY_PROGRAM): what
 // it prints, how it ends, and that it leaves the user's files and a running
 // instance (instance_probe, INSTANCE_PROBE) alone.
-#include "VersionBlock.h"
 #include "core/ProductIdentity.h"
+#include "resources/VersionBlock.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>

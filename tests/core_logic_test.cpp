@@ -1,6 +1,6 @@
-#include "AppError.h"
-#include "SettingsList.h"
-#include "WorkingDirectory.h"
+#include "core/AppError.h"
+#include "core/SettingsList.h"
+#include "core/WorkingDirectory.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -6,7 +6,7 @@
 //   "secondary" after asking the running instance to show itself; exits 0;
 //   nothing on stdout, the reason on stderr and exit 1 when the lock cannot
 //   be made.
-#include "SingleInstance.h"
+#include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QStringList>

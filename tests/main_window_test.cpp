@@ -2,11 +2,12 @@
 // hint, default and limits; the menus; the panels of each mode; the players'
 // button bars enabling themselves.
 
-#include "Controls.h"
 #include "Fakes.h"
-#include "SpinEdit.h"
-#include "MainWindow.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/MediaPlayerBar.h"
+#include "platform/widgets/SpinEdit.h"
 #include "support/TestSupport.h"
+#include "ui/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,14 +35,20 @@ protected:
         for (const char* name : {"bell.wav", "sbell.wav", "Invite.wav", "sInvite.wav"}) {
             sound.files.insert(QLatin1String(name), {30000, 22050});
         }
-        fm = std::make_unique<TfmMain>(outside);
-        fm->FormCreate();
+        fm = std::make_unique<MainWindow>(outside);
+        fm->start();
     }
 
     template <typename T = QWidget> T* control(const char* name) {
         T* widget = fm->findChild<T*>(QLatin1String(name));
         EXPECT_NE(widget, nullptr) << name;
         return widget;
+    }
+
+    QAction* action(const char* name) {
+        QAction* found = fm->findChild<QAction*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
     }
 
     VirtualLoop loop;
@@ -61,7 +68,7 @@ protected:
     FakeTray tray;
     FakeApplication application;
     Outside outside;
-    std::unique_ptr<TfmMain> fm;
+    std::unique_ptr<MainWindow> fm;
 };
 
 struct Place {
@@ -117,36 +124,38 @@ TEST_F(MainWindowTest, TheWindowItself) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     fm->show();
     EXPECT_EQ(fm->minimumSize(), fm->maximumSize()) << "fixed size";
-    EXPECT_TRUE(fm->lblTimerChime->isHidden());
-    EXPECT_EQ(fm->lblTimerChime->text(), QStringLiteral("lblTimer"));
-    EXPECT_EQ(fm->lblTime->text(), QStringLiteral("lblTime")) << "until the first tick";
+    EXPECT_TRUE(control<Label>("lblTimerChime")->isHidden());
+    EXPECT_EQ(control<Label>("lblTimerChime")->text(), QStringLiteral("lblTimer"));
+    EXPECT_EQ(control<Label>("lblTime")->text(), QStringLiteral("lblTime"))
+        << "until the first tick";
 }
 
 TEST_F(MainWindowTest, TextsDefaultsAndLimits) {
-    EXPECT_EQ(fm->edtBellSound->text(), QStringLiteral("bell.wav"));
-    EXPECT_EQ(fm->edtQuarterSound->text(), QStringLiteral("sbell.wav"));
-    EXPECT_EQ(fm->lblTime2->text(), QStringLiteral("Walk or Rest Time "));
-    EXPECT_EQ(fm->lblSittingTime->text(), QStringLiteral("Sitting Time"));
-    EXPECT_EQ(fm->Label1->text(), QStringLiteral("Meditation Timer"));
-    EXPECT_EQ(fm->lblTimesPerDay->text(), QStringLiteral("Times Per Day"));
-    EXPECT_EQ(fm->lblBell->text(), QStringLiteral("Main Bell"));
-    EXPECT_EQ(fm->lblQuarterHour->text(), QStringLiteral("Quarters"));
-    EXPECT_EQ(fm->btnChimes->text(), QStringLiteral("Test"));
-    EXPECT_EQ(fm->bTimerStart->text(), QStringLiteral("Start"));
-    EXPECT_EQ(fm->cbLoop->text(), QStringLiteral("Multiple sittings"));
-    EXPECT_FALSE(fm->cbLoop->isChecked());
-    EXPECT_EQ(fm->pnlChimes->caption(), QStringLiteral("Chimes"));
+    EXPECT_EQ(control<Edit>("edtBellSound")->text(), QStringLiteral("bell.wav"));
+    EXPECT_EQ(control<Edit>("edtQuarterSound")->text(), QStringLiteral("sbell.wav"));
+    EXPECT_EQ(control<Label>("lblTime2")->text(), QStringLiteral("Walk or Rest Time "));
+    EXPECT_EQ(control<Label>("lblSittingTime")->text(), QStringLiteral("Sitting Time"));
+    EXPECT_EQ(control<Label>("Label1")->text(), QStringLiteral("Meditation Timer"));
+    EXPECT_EQ(control<Label>("lblTimesPerDay")->text(), QStringLiteral("Times Per Day"));
+    EXPECT_EQ(control<Label>("lblBell")->text(), QStringLiteral("Main Bell"));
+    EXPECT_EQ(control<Label>("lblQuarterHour")->text(), QStringLiteral("Quarters"));
+    EXPECT_EQ(control<Button>("btnChimes")->text(), QStringLiteral("Test"));
+    EXPECT_EQ(control<Button>("bTimerStart")->text(), QStringLiteral("Start"));
+    EXPECT_EQ(control<QCheckBox>("cbLoop")->text(), QStringLiteral("Multiple sittings"));
+    EXPECT_FALSE(control<QCheckBox>("cbLoop")->isChecked());
+    EXPECT_EQ(control<Panel>("pnlChimes")->caption(), QStringLiteral("Chimes"));
     const QStringList items = {"Hourly", "15 Minutes", "Westminster Chimes", "Random"};
     for (int i = 0; i < items.size(); ++i) {
-        EXPECT_EQ(fm->rgBellSelect->button(i)->text(), items[i]);
+        EXPECT_EQ(control<RadioGroup>("rgBellSelect")->button(i)->text(), items[i]);
     }
     struct Spin {
         SpinEdit* edit;
         const char* text;
         int min, max, step;
     };
-    for (const Spin& s : {Spin{fm->seTimesPerDay, "3", 1, 99, 1}, Spin{fm->seSitTimer, "20", 1, 99, 5},
-                          Spin{fm->seWalkTimer, "5", 0, 99, 2}}) {
+    for (const Spin& s : {Spin{control<SpinEdit>("seTimesPerDay"), "3", 1, 99, 1},
+                          Spin{control<SpinEdit>("seSitTimer"), "20", 1, 99, 5},
+                          Spin{control<SpinEdit>("seWalkTimer"), "5", 0, 99, 2}}) {
         SCOPED_TRACE(s.text);
         EXPECT_EQ(s.edit->text(), QLatin1String(s.text));
         EXPECT_EQ(s.edit->minimum(), s.min);
@@ -195,9 +204,9 @@ TEST_F(MainWindowTest, Hints) {
         SCOPED_TRACE(name);
         EXPECT_EQ(shownHint(control(name)), QString::fromUtf8(hint));
     }
-    EXPECT_EQ(shownHint(fm->rgBellSelect->button(2)),
+    EXPECT_EQ(shownHint(control<RadioGroup>("rgBellSelect")->button(2)),
               QStringLiteral("Select mode you would like clock to use"));
-    EXPECT_EQ(fm->rgBellSelect->toolTipDuration(), 10000);
+    EXPECT_EQ(control<RadioGroup>("rgBellSelect")->toolTipDuration(), 10000);
 }
 
 TEST_F(MainWindowTest, Menus) {
@@ -206,17 +215,18 @@ TEST_F(MainWindowTest, Menus) {
     EXPECT_EQ(menus[0]->text(), QStringLiteral("File"));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("Help"));
     const std::vector<std::tuple<QAction*, const char*, const char*>> items = {
-        {fm->Minimize1, "Minimize", "Keeps running in System Tray"},
-        {fm->Exit2, "Exit", "Stops running but will run again after reboot"},
-        {fm->Remove2, "Remove", "Will not run again until program is restarted"},
-        {fm->About1, "About", ""},
+        {action("Minimize1"), "Minimize", "Keeps running in System Tray"},
+        {action("Exit2"), "Exit", "Stops running but will run again after reboot"},
+        {action("Remove2"), "Remove", "Will not run again until program is restarted"},
+        {action("About1"), "About", ""},
     };
     for (const auto& [action, caption, hint] : items) {
         EXPECT_EQ(action->text(), QLatin1String(caption));
         EXPECT_EQ(action->statusTip(), QLatin1String(hint));
     }
-    EXPECT_EQ(menus[0]->menu()->actions(), QList<QAction*>({fm->Minimize1, fm->Exit2, fm->Remove2}));
-    EXPECT_EQ(menus[1]->menu()->actions(), QList<QAction*>({fm->About1}));
+    EXPECT_EQ(menus[0]->menu()->actions(),
+              QList<QAction*>({action("Minimize1"), action("Exit2"), action("Remove2")}));
+    EXPECT_EQ(menus[1]->menu()->actions(), QList<QAction*>({action("About1")}));
 }
 
 TEST_F(MainWindowTest, EachModeShowsItsPanels) {
@@ -228,28 +238,28 @@ TEST_F(MainWindowTest, EachModeShowsItsPanels) {
     for (const Mode& m : {Mode{1, false, true, true, false}, Mode{2, false, false, false, true},
                           Mode{3, true, true, false, false}, Mode{0, false, true, false, false}}) {
         SCOPED_TRACE(m.index);
-        fm->rgBellSelect->setItemIndex(m.index);
-        EXPECT_EQ(fm->pnlRandom->isVisible(), m.random);
-        EXPECT_EQ(fm->pnlBell->isVisible(), m.bell);
-        EXPECT_EQ(fm->pnlQuarter->isVisible(), m.quarter);
-        EXPECT_EQ(fm->pnlChimes->isVisible(), m.chimes);
-        EXPECT_TRUE(fm->rgBellSelect->isVisible());
-        EXPECT_TRUE(fm->pTimer->isVisible());
-        EXPECT_TRUE(fm->lblTime->isVisible());
+        control<RadioGroup>("rgBellSelect")->setItemIndex(m.index);
+        EXPECT_EQ(control<Panel>("pnlRandom")->isVisible(), m.random);
+        EXPECT_EQ(control<Panel>("pnlBell")->isVisible(), m.bell);
+        EXPECT_EQ(control<Panel>("pnlQuarter")->isVisible(), m.quarter);
+        EXPECT_EQ(control<Panel>("pnlChimes")->isVisible(), m.chimes);
+        EXPECT_TRUE(control<RadioGroup>("rgBellSelect")->isVisible());
+        EXPECT_TRUE(control<Panel>("pTimer")->isVisible());
+        EXPECT_TRUE(control<Label>("lblTime")->isVisible());
     }
 }
 
 TEST_F(MainWindowTest, PlayerBarsEnableThemselves) {
     fm->show();
-    MediaPlayerBar* bar1 = fm->MediaPlayer1Bar;
-    MediaPlayerBar* bar2 = fm->MediaPlayer2Bar;
+    MediaPlayerBar* bar1 = control<MediaPlayerBar>("MediaPlayer1");
+    MediaPlayerBar* bar2 = control<MediaPlayerBar>("MediaPlayer2");
     auto state = [](MediaPlayerBar* bar) {
         return std::make_pair(bar->playButton()->isEnabled(), bar->stopButton()->isEnabled());
     };
-    fm->rgBellSelect->setItemIndex(2); // nothing open
+    control<RadioGroup>("rgBellSelect")->setItemIndex(2); // nothing open
     EXPECT_EQ(state(bar1), std::make_pair(false, false));
     EXPECT_EQ(state(bar2), std::make_pair(false, false));
-    fm->rgBellSelect->setItemIndex(0); // the bell player open
+    control<RadioGroup>("rgBellSelect")->setItemIndex(0); // the bell player open
     EXPECT_EQ(state(bar1), std::make_pair(true, false));
     EXPECT_EQ(state(bar2), std::make_pair(false, false));
 

@@ -2,8 +2,8 @@
 // one-shot settings used up by the right commands, end positions in the
 // current time format, and the errors of a player with nothing open.
 
-#include "AppError.h"
-#include "MediaPlayer.h"
+#include "core/AppError.h"
+#include "platform/MediaPlayer.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "ui/PausedBellIcon.h"
 
-#include "AppIcon.h"
+#include "resources/AppIcon.h"
 
 #include "support/TestSupport.h"
 #include <QApplication>

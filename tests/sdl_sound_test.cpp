@@ -2,7 +2,7 @@
 // real time, "disk" writes what reaches the output to a file, so cuts can be
 // checked sample by sample.
 
-#include "SdlSound.h"
+#include "platform/SdlSound.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>

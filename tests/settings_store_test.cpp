@@ -2,8 +2,8 @@
 // folder for every test, so the tests neither see each other's files nor
 // depend on the order they run in.
 
-#include "AppError.h"
-#include "QtSettingsStore.h"
+#include "core/AppError.h"
+#include "platform/QtSettingsStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,11 +2,11 @@
 // open: Qt's offscreen platform, on a Qt built for X11, offers the X11
 // interface without a connection.
 
-#include "QtWidgetsOutside.h"
+#include "platform/Taskbar.h"
 
+#include "support/TestSupport.h"
 #include <QApplication>
 #include <QWidget>
-#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 

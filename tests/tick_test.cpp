@@ -1,9 +1,9 @@
 // The tick's pure parts (the random draw, the clock label's text, when the
 // next tick is due) and the real aligned timer on the wall clock.
 
-#include "ClockText.h"
-#include "QtCoreOutside.h"
-#include "RandomDraw.h"
+#include "core/ClockText.h"
+#include "core/RandomDraw.h"
+#include "platform/QtCoreOutside.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "VersionBlock.h"
+#include "resources/VersionBlock.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,9 @@
-#include "AboutBox.h"
+#include "ui/AboutBox.h"
 
-#include "AppIcon.h"
-#include "Controls.h"
-#include "VersionBlock.h"
+#include "core/ProductIdentity.h"
+#include "platform/widgets/Controls.h"
+#include "resources/AppIcon.h"
+#include "resources/VersionBlock.h"
 
 #include <QIcon>
 #include <QKeyEvent>
@@ -92,7 +93,7 @@ void condenseToFit(const QList<QLabel*>& labels, const QList<QLabel*>& wrapped) 
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     registerAppIconResource();
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
@@ -113,81 +114,82 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(9, 8, 353, 409);
 
-    ProgramIcon = new QLabel(panel);
-    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setGeometry(8, 8, 41, 33);
-    ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ProgramIcon->setPixmap(appIcon().pixmap(32, 32));
+    m_icon = new QLabel(panel);
+    m_icon->setObjectName(QStringLiteral("ProgramIcon"));
+    m_icon->setGeometry(8, 8, 41, 33);
+    m_icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_icon->setPixmap(appIcon().pixmap(32, 32));
 
-    ProductName = label(panel, "ProductName", QStringLiteral("Tessaly Clock"), {88, 16, 78, 13},
-                        true, false, true);
-    Version = label(panel, "Version", QString(), {88, 40, 47, 13}, true, false, true);
+    m_productName = label(panel, "ProductName", QString::fromUtf8(product::kDisplayName),
+                          {88, 16, 78, 13}, true, false, true);
+    m_version = label(panel, "Version", QString(), {88, 40, 47, 13}, true, false, true);
     QLabel* purpose = label(panel, "Label5", QStringLiteral("A bell clock for mindful days."),
                             {8, 64, 174, 26}, true, true, true);
     QLabel* modes = label(panel, "Label6",
                           QStringLiteral("It rings on the hour, on the quarters or at random "
                                          "moments, and times your sitting and walking."),
                           {8, 104, 317, 39}, true, true, true);
-    Label1 = label(panel, "Label1",
-                   QStringLiteral("The default bell sound is a meditation bell, with a small "
-                                  "awakening tap at the start.  When it rings, focus on the sound "
-                                  "of the bell until you can no longer hear it.  Take that moment "
-                                  "to step out of the rush of daily life...breathe, smile."),
-                   {8, 168, 327, 52}, false, true, true);
-    Label3 = label(panel, "Label3",
-                   QStringLiteral("The meditation timer starts with three sounds of the bell.  "
-                                  "After the sitting time, it rings once more for stretching, then "
-                                  "after a minute two small chimes indicate to stand and start "
-                                  "walking.  Finally, two small chimes indicate the end of the "
-                                  "meditation."),
-                   {6, 224, 310, 52}, false, true, false);
-    Label4 = label(panel, "Label4",
-                   QStringLiteral("There is a pause until the top of the minute before the first "
-                                  "bell chimes. Selecting the 'Multiple Sittings' checkbox will "
-                                  "cause the meditation timer to loop until you hit the Stop "
-                                  "button."),
-                   {6, 280, 293, 39}, false, true, false);
-    Label2 = label(panel, "Label2",
-                   QStringLiteral("You may want to adjust the volume of your computer to keep the "
-                                  "bells from startling you or visitors.  Right-clicking on the "
-                                  "icon in the system tray will allow you to either exit the "
-                                  "program one time, or to remove it until it is run again."),
-                   {7, 324, 331, 52}, false, true, true);
-    condenseToFit({ProductName, Version, purpose, modes, Label1, Label3, Label4, Label2},
-                  {purpose, modes, Label1, Label3, Label4, Label2});
-    ProductName->adjustSize();
+    m_bellText =
+        label(panel, "Label1",
+              QStringLiteral("The default bell sound is a meditation bell, with a small "
+                             "awakening tap at the start.  When it rings, focus on the sound "
+                             "of the bell until you can no longer hear it.  Take that moment "
+                             "to step out of the rush of daily life...breathe, smile."),
+              {8, 168, 327, 52}, false, true, true);
+    m_timerText =
+        label(panel, "Label3",
+              QStringLiteral("The meditation timer starts with three sounds of the bell.  "
+                             "After the sitting time, it rings once more for stretching, then "
+                             "after a minute two small chimes indicate to stand and start "
+                             "walking.  Finally, two small chimes indicate the end of the "
+                             "meditation."),
+              {6, 224, 310, 52}, false, true, false);
+    m_pauseText =
+        label(panel, "Label4",
+              QStringLiteral("There is a pause until the top of the minute before the first "
+                             "bell chimes. Selecting the 'Multiple Sittings' checkbox will "
+                             "cause the meditation timer to loop until you hit the Stop "
+                             "button."),
+              {6, 280, 293, 39}, false, true, false);
+    m_volumeText =
+        label(panel, "Label2",
+              QStringLiteral("You may want to adjust the volume of your computer to keep the "
+                             "bells from startling you or visitors.  Right-clicking on the "
+                             "icon in the system tray will allow you to either exit the "
+                             "program one time, or to remove it until it is run again."),
+              {7, 324, 331, 52}, false, true, true);
+    condenseToFit({m_productName, m_version, purpose, modes, m_bellText, m_timerText, m_pauseText,
+                   m_volumeText},
+                  {purpose, modes, m_bellText, m_timerText, m_pauseText, m_volumeText});
+    m_productName->adjustSize();
 
     // Qt's own glyph for "OK" is an arrow; the check mark is the one it
     // draws for "Apply".
-    OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
-                               QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(143, 425, 77, 27);
+    m_okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
+                                 QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("OKButton"));
+    m_okButton->setGeometry(143, 425, 77, 27);
     QFont buttonFont = textFont(true);
-    buttonFont.setStretch(ProductName->font().stretch());
-    OKButton->setFont(buttonFont);
-    QPalette buttonPalette = OKButton->palette();
+    buttonFont.setStretch(m_productName->font().stretch());
+    m_okButton->setFont(buttonFont);
+    QPalette buttonPalette = m_okButton->palette();
     buttonPalette.setColor(QPalette::ButtonText, Qt::black);
-    OKButton->setPalette(buttonPalette);
+    m_okButton->setPalette(buttonPalette);
     // Enter presses it wherever the focus is; it also takes the focus when
     // the box is shown.
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
-    setFocusProxy(OKButton);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QWidget::hide);
+    setFocusProxy(m_okButton);
 
-    FormCreate();
+    showVersion();
 }
 
-void TAboutBox::FormCreate() {
-    Version->setText(QStringLiteral("Version = ") + GetFileVersionText());
-    Version->adjustSize();
+void AboutBox::showVersion() {
+    m_version->setText(QStringLiteral("Version = ") + GetFileVersionText());
+    m_version->adjustSize();
 }
 
-void TAboutBox::OKButtonClick() {
-    hide();
-}
-
-void TAboutBox::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         fitIntoScreen();
@@ -198,7 +200,7 @@ void TAboutBox::showEvent(QShowEvent* event) {
 // smaller screen, or at a larger scale, the box moves into the screen's
 // available area; where it is taller than that area, its text scrolls above
 // an OK button that stays in view.
-void TAboutBox::fitIntoScreen() {
+void AboutBox::fitIntoScreen() {
     const QScreen* where = screen();
     if (!where) {
         return;
@@ -226,15 +228,15 @@ void TAboutBox::fitIntoScreen() {
         area->setBackgroundRole(QPalette::Button);
         QWidget* panel = findChild<QWidget*>(QStringLiteral("Panel1"));
         auto* content = new QWidget;
-        content->setFixedSize(kClientWidth, OKButton->y() - 4);
+        content->setFixedSize(kClientWidth, m_okButton->y() - 4);
         panel->setParent(content);
         area->setWidget(content);
-        const int buttonRow = height() - OKButton->y() + 4;
+        const int buttonRow = height() - m_okButton->y() + 4;
         const int boxHeight = std::max(buttonRow * 2, roomHeight);
         const int scrollBar = area->verticalScrollBar()->sizeHint().width();
         setFixedSize(kClientWidth + scrollBar, boxHeight);
         area->setGeometry(0, 0, width(), boxHeight - buttonRow);
-        OKButton->move((width() - OKButton->width()) / 2, boxHeight - buttonRow + 4);
+        m_okButton->move((width() - m_okButton->width()) / 2, boxHeight - buttonRow + 4);
         area->show();
         panel->show();
     }
@@ -244,7 +246,7 @@ void TAboutBox::fitIntoScreen() {
 
 // Once the window manager has framed the box its frame is known, and the
 // box may have to move again to lie wholly in the available area.
-void TAboutBox::moveEvent(QMoveEvent* event) {
+void AboutBox::moveEvent(QMoveEvent* event) {
     QDialog::moveEvent(event);
     const QMargins frame(geometry().left() - frameGeometry().left(),
                          geometry().top() - frameGeometry().top(),
@@ -257,7 +259,7 @@ void TAboutBox::moveEvent(QMoveEvent* event) {
     }
 }
 
-void TAboutBox::placeInScreen(const QRect& available, const QMargins& frame) {
+void AboutBox::placeInScreen(const QRect& available, const QMargins& frame) {
     // pos() and move() place the frame's corner.
     QRect place(pos(), size().grownBy(frame));
     place.moveLeft(std::clamp(place.left(), available.left(),
@@ -272,7 +274,7 @@ void TAboutBox::placeInScreen(const QRect& available, const QMargins& frame) {
 }
 
 // The box has no cancel button: Escape does nothing.
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
+void AboutBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;

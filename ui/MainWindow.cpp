@@ -1,26 +1,29 @@
-#include "MainWindow.h"
+#include "ui/MainWindow.h"
 
-#include "AboutBox.h"
-#include "AppError.h"
-#include "Controls.h"
-#include "SpinEdit.h"
-#include "WorkingDirectory.h"
+#include "core/AppError.h"
+#include "core/StartupSteps.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/MediaPlayerBar.h"
+#include "platform/widgets/SpinEdit.h"
+#include "ui/AboutBox.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
-TfmMain::TfmMain(Outside& outside, QWidget* parent) : QMainWindow(parent), m_outside(outside) {
+MainWindow::MainWindow(Outside& outside, QWidget* parent)
+    : QMainWindow(parent), m_outside(outside) {
     buildLayout();
+    m_players = std::make_unique<MediaPlayerPair>(*m_bellPlayer, *m_tapPlayer);
+    m_clock = std::make_unique<BellClock>(*m_players, static_cast<TimerDisplay&>(*this),
+                                          m_outside.activeApp);
     connectHandlers();
 }
 
-TfmMain::~TfmMain() {
-    FormDestroy();
-}
+MainWindow::~MainWindow() = default;
 
-bool TfmMain::guarded(const std::function<void()>& handler) {
+bool MainWindow::guarded(const std::function<void()>& handler) {
     try {
         handler();
         return true;
@@ -30,65 +33,78 @@ bool TfmMain::guarded(const std::function<void()>& handler) {
     }
 }
 
-void TfmMain::connectHandlers() {
-    rgBellSelect->onClick = [this] { guarded([this] { rgBellSelectClick(rgBellSelect); }); };
-    connect(edtBellSound, &QLineEdit::textChanged, this, [this] { edtBellSoundChange(); });
-    connect(edtQuarterSound, &QLineEdit::textChanged, this, [this] { edtQuarterSoundChange(); });
-    connect(seTimesPerDay, &SpinEdit::textChanged, this, [this] { seTimesPerDayChange(); });
-    connect(seSitTimer, &SpinEdit::textChanged, this, [this] { seSitTimerChange(); });
-    connect(seWalkTimer, &SpinEdit::textChanged, this, [this] { seWalkTimerChange(); });
-    connect(edtBellSound, &Edit::doubleClicked, this,
-            [this] { guarded([this] { edtBellSoundDblClick(); }); });
-    connect(edtQuarterSound, &Edit::doubleClicked, this,
-            [this] { guarded([this] { edtQuarterSoundDblClick(); }); });
-    MediaPlayer1Bar->onClick = [this](MediaPlayerBar::Button b) {
-        return guarded([this, b] { MediaPlayer1Click(b); });
-    };
-    MediaPlayer2Bar->onClick = [this](MediaPlayerBar::Button b) {
-        return guarded([this, b] { MediaPlayer2Click(b); });
-    };
-    MediaPlayer1->setNotifyHandler([this] { guarded([this] { MediaPlayer1Notify(); }); });
-    connect(btnChimes, &QPushButton::clicked, this,
-            [this] { guarded([this] { btnChimesClick(btnChimes); }); });
-    connect(bTimerStart, &QPushButton::clicked, this,
-            [this] { guarded([this] { bTimerStartClick(); }); });
-    connect(Minimize1, &QAction::triggered, this, [this] { guarded([this] { Minimize1Click(); }); });
-    connect(Exit2, &QAction::triggered, this, [this] { guarded([this] { Exit1Click(); }); });
-    connect(Remove2, &QAction::triggered, this, [this] { guarded([this] { Remove1Click(); }); });
-    connect(About1, &QAction::triggered, this, [this] { guarded([this] { btnAboutClick(); }); });
+void MainWindow::connectHandlers() {
+    m_modeGroup->onClick = [this] { guarded([this] { applyMode(true); }); };
+    connect(m_bellFileEdit, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_clock->settingChanged(Setting::Bell, text); });
+    connect(m_quarterFileEdit, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_clock->settingChanged(Setting::Quarter, text); });
+    for (const auto& [edit, setting] : {std::pair{m_timesPerDayEdit, Setting::TimesPerDay},
+                                        std::pair{m_sitEdit, Setting::SittingMinutes},
+                                        std::pair{m_walkEdit, Setting::WalkingMinutes}}) {
+        connect(edit, &SpinEdit::textChanged, this, [this, edit, setting](const QString& text) {
+            m_clock->settingChanged(setting, text, edit->value());
+        });
+    }
+    connect(m_loopBox, &QCheckBox::toggled, this, [this](bool on) { m_clock->loopChanged(on); });
+    connect(m_bellFileEdit, &Edit::doubleClicked, this, [this] {
+        guarded(
+            [this] { chooseSoundFile(m_bellFileEdit, QStringLiteral("Choose Principle Sound")); });
+    });
+    connect(m_quarterFileEdit, &Edit::doubleClicked, this, [this] {
+        guarded([this] {
+            chooseSoundFile(m_quarterFileEdit, QStringLiteral("Choose 15 Minute Sound"));
+        });
+    });
+    for (const auto& [bar, bell] : {std::pair{m_bellPlayerBar, BellKind::Main},
+                                    std::pair{m_tapPlayerBar, BellKind::Quarter}}) {
+        bar->onClick = [this, bell](MediaPlayerBar::Button b) {
+            return guarded([this, bell, b] {
+                m_clock->previewPressed(bell, b == MediaPlayerBar::Button::Play
+                                                  ? PreviewButton::Play
+                                                  : PreviewButton::Stop);
+            });
+        };
+    }
+    m_bellPlayer->setNotifyHandler([this] { guarded([this] { m_clock->bellEnded(); }); });
+    connect(m_testButton, &QPushButton::clicked, this,
+            [this] { guarded([this] { m_clock->testPressed(); }); });
+    connect(m_startButton, &QPushButton::clicked, this,
+            [this] { guarded([this] { m_clock->startStopPressed(); }); });
+    connect(m_minimizeAction, &QAction::triggered, this,
+            [this] { guarded([this] { hideToTray(); }); });
+    connect(m_exitAction, &QAction::triggered, this, [this] { guarded([this] { exit(); }); });
+    connect(m_removeAction, &QAction::triggered, this,
+            [this] { guarded([this] { removeAndExit(); }); });
+    connect(m_aboutAction, &QAction::triggered, this, [this] { guarded([this] { showAbout(); }); });
 
     TrayIcon::Intents intents;
-    intents.mouse = [this](TrayEvent e) { guarded([this, e] { TrayMessage(e); }); };
-    intents.open = [this] { guarded([this] { Open1Click(); }); };
-    intents.exit = [this] { guarded([this] { Exit1Click(); }); };
-    intents.remove = [this] { guarded([this] { Remove1Click(); }); };
+    intents.mouse = [this](TrayEvent e) { guarded([this, e] { trayEvent(e); }); };
+    intents.open = [this] { guarded([this] { open(); }); };
+    intents.exit = [this] { guarded([this] { exit(); }); };
+    intents.remove = [this] { guarded([this] { removeAndExit(); }); };
     m_outside.tray.setIntents(std::move(intents));
 }
 
-// Each step may raise; an error ends creation where it stands, and the
-// program goes on with what was done.
-void TfmMain::FormCreate() {
+void MainWindow::start() {
     guarded([this] {
-        // The application hooks (activation, minimise) are connected by the
-        // entry; the window settings were made with the layout.
         m_outside.tray.add();
-        m_state.StrikeCount = 0;
-        SetWorkingDirectory();
-        WriteAutostartIfMissing();
-        LoadSettings();
+        setWorkingDirectory(m_outside.process);
+        writeAutostartIfMissing(m_outside.autostart, m_outside.process);
+        m_clock->settings().load(m_outside.settings, *this);
     });
 }
 
-void TfmMain::SetWorkingDirectory() {
-    // A failed change is not reported: the program then runs where it was
-    // started.
-    const ProcessEnvironment& process = m_outside.process;
-    m_outside.process.setCurrentDirectory(
-        soundFolder(process.executablePath(),
-                    [&process](const QString& file) { return process.isFile(file); }));
+void MainWindow::secondPassed() {
+    guarded([this] {
+        const QDateTime now = m_outside.clock.now();
+        m_clockLabel->setCaption(m_clockText(now));
+        m_phaseLabel->setCaption(QString::number(m_clock->timer().number()));
+        m_clock->secondPassed(now.time());
+    });
 }
 
-void TfmMain::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (event->spontaneous()) {
         return;
@@ -99,125 +115,89 @@ void TfmMain::showEvent(QShowEvent* event) {
             move(screen->availableGeometry().center() - rect().center());
         }
     }
-    guarded([this] { FormShow(); });
+    // Showing applies the mode again: its players open anew.
+    guarded([this] { applyMode(false); });
 }
 
-void TfmMain::FormShow() {
-    rgBellSelectClick(this);
-}
-
-void TfmMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // The window only hides; the program goes on in the tray.
     event->ignore();
-    guarded([this] { FormClose(); });
+    guarded([this] { hideToTray(); });
 }
 
-void TfmMain::rgBellSelectClick(QObject* sender) {
-    CloseSounds();
-    for (QWidget* panel : {static_cast<QWidget*>(pnlRandom), static_cast<QWidget*>(pnlBell),
-                           static_cast<QWidget*>(pnlQuarter), static_cast<QWidget*>(pnlChimes)}) {
+void MainWindow::applyMode(bool byUser) {
+    const std::optional<Mode> mode = modes::fromIndex(m_modeGroup->itemIndex());
+    showModePanels(mode);
+    m_clock->applyMode(mode, byUser);
+}
+
+void MainWindow::showModePanels(std::optional<Mode> mode) {
+    for (QWidget* panel :
+         {static_cast<QWidget*>(m_randomPanel), static_cast<QWidget*>(m_bellPanel),
+          static_cast<QWidget*>(m_quarterPanel), static_cast<QWidget*>(m_chimesPanel)}) {
         panel->hide();
     }
-    QString mode;
-    switch (rgBellSelect->itemIndex()) {
-    case 0:
-        pnlBell->show();
-        MediaPlayer1->setFileName(edtBellSound->text());
-        MediaPlayer1->open();
-        mode = QStringLiteral("Hourly");
-        break;
-    case 1:
-        pnlBell->show();
-        pnlQuarter->show();
-        MediaPlayer1->setFileName(edtBellSound->text());
-        MediaPlayer2->setFileName(edtQuarterSound->text());
-        MediaPlayer1->open();
-        MediaPlayer2->open();
-        mode = QStringLiteral("15Minutes");
-        break;
-    case 2:
-        pnlChimes->show();
-        mode = QStringLiteral("Clock");
-        break;
-    case 3:
-        pnlRandom->show();
-        pnlBell->show();
-        MediaPlayer1->setFileName(edtBellSound->text());
-        MediaPlayer1->open();
-        mode = QStringLiteral("Random");
-        break;
-    default:
+    if (!mode) {
         return;
     }
-    if (Settings) {
-        Settings->setValue(QStringLiteral("Mode"), mode);
+    switch (*mode) {
+    case Mode::Hourly:
+        m_bellPanel->show();
+        break;
+    case Mode::Quarters:
+        m_bellPanel->show();
+        m_quarterPanel->show();
+        break;
+    case Mode::Westminster:
+        m_chimesPanel->show();
+        break;
+    case Mode::Random:
+        m_randomPanel->show();
+        m_bellPanel->show();
+        break;
     }
-    if (sender == rgBellSelect) {
-        SettingsChanged = true;
-    }
-}
-
-void TfmMain::edtBellSoundChange() {
-    if (Settings) {
-        Settings->setValue(QStringLiteral("Bell"), edtBellSound->text());
-    }
-    MediaPlayer1->setFileName(edtBellSound->text());
-    SettingsChanged = true;
-}
-
-void TfmMain::edtQuarterSoundChange() {
-    if (Settings) {
-        Settings->setValue(QStringLiteral("Quarter"), edtQuarterSound->text());
-    }
-    MediaPlayer2->setFileName(edtQuarterSound->text());
-    SettingsChanged = true;
-}
-
-void TfmMain::seTimesPerDayChange() {
-    if (Settings) {
-        Settings->setValue(QStringLiteral("TimesPerDay"), QString::number(seTimesPerDay->value()));
-    }
-    m_state.RandomElapsed = 0;
-    m_state.RandomTarget = 0;
-    SettingsChanged = true;
-}
-
-void TfmMain::seSitTimerChange() {
-    if (Settings) {
-        Settings->setValue(QStringLiteral("Time1"), seSitTimer->text());
-    }
-    SettingsChanged = true;
-}
-
-void TfmMain::seWalkTimerChange() {
-    if (Settings) {
-        Settings->setValue(QStringLiteral("Time2"), seWalkTimer->text());
-    }
-    SettingsChanged = true;
-}
-
-void TfmMain::edtBellSoundDblClick() {
-    chooseSoundFile(edtBellSound, QStringLiteral("Choose Principle Sound"));
-}
-
-void TfmMain::edtQuarterSoundDblClick() {
-    chooseSoundFile(edtQuarterSound, QStringLiteral("Choose 15 Minute Sound"));
 }
 
 // Only a confirmed choice changes the edit: a cancelled dialog must not
 // wipe the user's sound.
-void TfmMain::chooseSoundFile(Edit* edit, const QString& title) {
-    dlgOpenWAV.title = title;
-    if (auto chosen = m_outside.fileDialog.chooseFile(dlgOpenWAV.title, dlgOpenWAV.fileName)) {
-        dlgOpenWAV.fileName = *chosen;
-        edit->setText(dlgOpenWAV.fileName);
+void MainWindow::chooseSoundFile(Edit* edit, const QString& title) {
+    if (auto chosen = m_outside.fileDialog.chooseFile(title, m_chosenFile)) {
+        m_chosenFile = *chosen;
+        edit->setText(m_chosenFile);
     }
 }
 
-void TfmMain::btnAboutClick() {
-    if (AboutBox) {
-        AboutBox->show();
-        AboutBox->raise();
-        AboutBox->activateWindow();
+void MainWindow::showAbout() {
+    if (m_aboutBox) {
+        m_aboutBox->show();
+        m_aboutBox->raise();
+        m_aboutBox->activateWindow();
     }
+}
+
+void MainWindow::showRunning(bool running) {
+    m_startButton->setCaption(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+}
+
+void MainWindow::showSittingLeft(int minutes) {
+    m_sitLabel->setCaption(QStringLiteral("Sitting Time: %1").arg(minutes));
+}
+
+void MainWindow::showWalkingLeft(int minutes) {
+    m_walkLabel->setCaption(QStringLiteral("Walking Time: %1").arg(minutes));
+}
+
+void MainWindow::showText(Setting setting, const QString& text) {
+    (setting == Setting::Quarter ? m_quarterFileEdit : m_bellFileEdit)->setText(text);
+}
+
+void MainWindow::showNumber(Setting setting, int value) {
+    SpinEdit* edit = setting == Setting::TimesPerDay      ? m_timesPerDayEdit
+                     : setting == Setting::SittingMinutes ? m_sitEdit
+                                                          : m_walkEdit;
+    edit->setValue(value);
+}
+
+void MainWindow::showMode(Mode mode) {
+    m_modeGroup->setItemIndex(modes::toIndex(mode));
 }

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "ClockText.h"
-#include "MediaPlayerBar.h"
-#include "Outside.h"
-#include "SettingsList.h"
+// The main window: a view of the clock. It forwards the user's actions to
+// the clock's core (BellClock) and shows what the core reports; the tray,
+// the window's visibility and the program's end are its own.
+
+#include "core/BellClock.h"
+#include "core/ClockText.h"
+#include "core/Outside.h"
+#include "ui/MediaPlayerPair.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class Label;
@@ -14,164 +19,110 @@ class Edit;
 class RadioGroup;
 class Panel;
 class SpinEdit;
+class MediaPlayer;
+class MediaPlayerBar;
 class QCheckBox;
 class QAction;
-class QMenu;
-class TAboutBox;
+class AboutBox;
 
-// The state the handlers share; all of it starts at zero.
-struct ClockState {
-    // The local time decoded by the latest tick; the chimes may change the
-    // hour and minute until the next tick.
-    quint16 CurHour = 0;
-    quint16 CurMin = 0;
-    quint16 CurSec = 0;
-    quint16 CurMSec = 0;
-    // Close both players at the next minute boundary spent in the background.
-    bool ReleasePending = false;
-    qint32 RandomElapsed = 0;
-    qint32 RandomTarget = 0;
-    quint32 RandomSeed = 0;
-    qint32 StrikeCount = 0;
-    qint32 TimerState = 0;
-    qint32 SitLeft = 0;
-    qint32 WalkLeft = 0;
-};
-
-enum class BellKind { Main, Quarter };
-enum class Prelude { Without, With };
-enum class BellLength { Short, Full };
-
-// The main window. Its controls hold the live state; the handlers read them.
-class TfmMain : public QMainWindow {
+class MainWindow : public QMainWindow, private TimerDisplay, private SettingsDisplay {
     Q_OBJECT
 public:
-    explicit TfmMain(Outside& outside, QWidget* parent = nullptr);
-    ~TfmMain() override;
+    explicit MainWindow(Outside& outside, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    // --- creation and window (fmMain.cpp)
-    void FormCreate();
-    void FormShow();
-    void FormDestroy();
+    // The program's start: the tray icon, the working folder, the autostart
+    // entry and the settings. An error ends it where it stands, and the
+    // program goes on with what was done.
+    void start();
     // Whether the message loop starts with the window hidden.
-    bool startsMinimized() const { return m_startMinimized; }
-    void setAboutBox(TAboutBox* box) { AboutBox = box; }
+    bool startsMinimized() const { return m_clock->settings().startsMinimized(); }
+    void setAboutBox(AboutBox* box) { m_aboutBox = box; }
 
-    // --- mode, edits, file dialog, About (fmMain.cpp)
-    void rgBellSelectClick(QObject* sender);
-    void edtBellSoundChange();
-    void edtQuarterSoundChange();
-    void seTimesPerDayChange();
-    void seSitTimerChange();
-    void seWalkTimerChange();
-    void edtBellSoundDblClick();
-    void edtQuarterSoundDblClick();
-    void btnAboutClick();
-
-    // --- sound players and the ring (Ring.cpp)
-    void MediaPlayer1Click(MediaPlayerBar::Button button);
-    void MediaPlayer2Click(MediaPlayerBar::Button button);
-    bool RingBell(BellKind bell, Prelude prelude, BellLength length);
-    void CloseSounds();
-
-    // --- the tick and the schedules (Tick.cpp)
-    void timSecsTimer();
-    quint32 RandomDraw(quint32 range);
-
-    // --- Westminster chimes (Chimes.cpp)
-    void btnChimesClick(QObject* sender);
-
-    // --- meditation timer (MeditationTimer.cpp)
-    void bTimerStartClick();
-    void MediaPlayer1Notify();
-
-    // --- tray and visibility (TrayVisibility.cpp)
-    void TrayMessage(TrayEvent event);
-    void AppMessage();
-    void Open1Click();
-    void Minimize1Click();
-    void Exit1Click();
-    void Remove1Click();
-    // Raises when the save fails: the window then stays visible.
-    void FormClose();
-    void FormResize();
+    // --- events from outside the window
+    // The one-second timer's tick.
+    void secondPassed();
+    // A second start of the program asks this one to show itself.
+    void activationRequested();
     // The desktop session is ending.
-    void SessionEnding();
+    void sessionEnding();
 
     // Runs a handler as an event does: an error ends it and shows the box.
     bool guarded(const std::function<void()>& handler);
 
-    ClockState& state() { return m_state; }
-    const SettingsList* settings() const { return Settings.get(); }
-    bool settingsChanged() const { return SettingsChanged; }
-
-    // The named controls, for the scenario runner and the tests.
-    Label* lblTime = nullptr;
-    Label* lblTimerChime = nullptr;
-    RadioGroup* rgBellSelect = nullptr;
-    Panel* pnlRandom = nullptr;
-    SpinEdit* seTimesPerDay = nullptr;
-    Label* lblTimesPerDay = nullptr;
-    Panel* pnlBell = nullptr;
-    Edit* edtBellSound = nullptr;
-    Label* lblBell = nullptr;
-    MediaPlayerBar* MediaPlayer1Bar = nullptr;
-    Panel* pnlQuarter = nullptr;
-    Edit* edtQuarterSound = nullptr;
-    Label* lblQuarterHour = nullptr;
-    MediaPlayerBar* MediaPlayer2Bar = nullptr;
-    Panel* pnlChimes = nullptr;
-    Button* btnChimes = nullptr;
-    Panel* pTimer = nullptr;
-    Label* Label1 = nullptr;
-    Label* lblSittingTime = nullptr;
-    SpinEdit* seSitTimer = nullptr;
-    QCheckBox* cbLoop = nullptr;
-    Label* lblTime2 = nullptr;
-    SpinEdit* seWalkTimer = nullptr;
-    Button* bTimerStart = nullptr;
-    QAction* Minimize1 = nullptr;
-    QAction* Exit2 = nullptr;
-    QAction* Remove2 = nullptr;
-    QAction* About1 = nullptr;
-    MediaPlayer* MediaPlayer1 = nullptr;
-    MediaPlayer* MediaPlayer2 = nullptr;
+    const BellClock& clock() const { return *m_clock; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // TimerDisplay
+    void showRunning(bool running) override;
+    void showSittingLeft(int minutes) override;
+    void showWalkingLeft(int minutes) override;
+    // SettingsDisplay
+    void showText(Setting setting, const QString& text) override;
+    void showNumber(Setting setting, int value) override;
+    void showMode(Mode mode) override;
+
+    // MainWindowLayout.cpp
     void buildLayout();
+    MediaPlayerBar* makePlayerBar(const char* name, QWidget* panel);
     void connectHandlers();
+
+    void applyMode(bool byUser);
+    void showModePanels(std::optional<Mode> mode);
     void chooseSoundFile(Edit* edit, const QString& title);
-    void PlayerBarClick(MediaPlayerBar::Button button, BellKind bell);
-    MediaPlayerBar* makePlayerBar(const char* name, QWidget* panel, const QString& fileName);
-    void SetWorkingDirectory();
-    void WriteAutostartIfMissing();
-    void DeleteAutostart();
-    void LoadSettings();
-    void SaveSettings();
-    void SaveSettingsBeforeEnd();
-    void StrikeStep();
-    void Strike();
-    void RandomStep();
-    void TimerMinuteStep();
-    void ExitSteps();
+    void showAbout();
+
+    // MainWindowTray.cpp
+    void trayEvent(TrayEvent event);
+    void open();
+    void hideToTray();
+    void exit();
+    void removeAndExit();
+    void saveBeforeEnd();
+    void endProgram();
 
     Outside& m_outside;
-    ClockState m_state;
-    std::unique_ptr<SettingsList> Settings;
-    std::unique_ptr<SettingsStore> SettingsFile;
-    bool SettingsChanged = false;
-    bool m_startMinimized = false;
+    std::unique_ptr<MediaPlayerPair> m_players;
+    std::unique_ptr<BellClock> m_clock;
     bool m_shownBefore = false;
     // The clock label's formats, kept between ticks.
     ClockText m_clockText;
-    TAboutBox* AboutBox = nullptr;
-    // The shared open-file dialog: its title and the last confirmed file.
-    struct {
-        QString title;
-        QString fileName;
-    } dlgOpenWAV;
+    AboutBox* m_aboutBox = nullptr;
+    // The last file confirmed in the open-file dialog.
+    QString m_chosenFile;
+
+    Label* m_clockLabel = nullptr;
+    Label* m_phaseLabel = nullptr;
+    RadioGroup* m_modeGroup = nullptr;
+    Panel* m_randomPanel = nullptr;
+    SpinEdit* m_timesPerDayEdit = nullptr;
+    Label* m_timesPerDayLabel = nullptr;
+    Panel* m_bellPanel = nullptr;
+    Edit* m_bellFileEdit = nullptr;
+    Label* m_bellLabel = nullptr;
+    MediaPlayerBar* m_bellPlayerBar = nullptr;
+    Panel* m_quarterPanel = nullptr;
+    Edit* m_quarterFileEdit = nullptr;
+    Label* m_quarterLabel = nullptr;
+    MediaPlayerBar* m_tapPlayerBar = nullptr;
+    Panel* m_chimesPanel = nullptr;
+    Button* m_testButton = nullptr;
+    Panel* m_timerPanel = nullptr;
+    Label* m_timerTitle = nullptr;
+    Label* m_sitLabel = nullptr;
+    SpinEdit* m_sitEdit = nullptr;
+    QCheckBox* m_loopBox = nullptr;
+    Label* m_walkLabel = nullptr;
+    SpinEdit* m_walkEdit = nullptr;
+    Button* m_startButton = nullptr;
+    QAction* m_minimizeAction = nullptr;
+    QAction* m_exitAction = nullptr;
+    QAction* m_removeAction = nullptr;
+    QAction* m_aboutAction = nullptr;
+    MediaPlayer* m_bellPlayer = nullptr;
+    MediaPlayer* m_tapPlayer = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "PauseMenu.h"
+#include "ui/PauseMenu.h"
 
 #include <QMenu>
 

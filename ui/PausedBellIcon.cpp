@@ -1,6 +1,6 @@
-#include "PausedBellIcon.h"
+#include "ui/PausedBellIcon.h"
 
-#include "AppIcon.h"
+#include "resources/AppIcon.h"
 
 #include <QIconEngine>
 #include <QPainter>

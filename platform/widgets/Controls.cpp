@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "platform/widgets/Controls.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "MediaPlayerBar.h"
+#include "platform/widgets/MediaPlayerBar.h"
 
 #include <QHBoxLayout>
 #include <QStyle>

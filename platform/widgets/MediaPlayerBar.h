@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MediaPlayer.h"
+#include "platform/MediaPlayer.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,6 +1,8 @@
 #include "Fakes.h"
 
-#include "AppError.h"
+#include "core/AppError.h"
+#include "core/ErrorTexts.h"
+#include "core/ProductIdentity.h"
 
 #include <QTimeZone>
 
@@ -139,7 +141,7 @@ public:
     // Value names are matched regardless of letter case, as the registry does.
     void writeString(const QString& name, const QString& text) override {
         if (m_backend.readOnly) {
-            throw AppError(QStringLiteral("Failed to set data for '%1'").arg(name));
+            throw AppError(errors::failedToSetData(name));
         }
         auto it = std::find_if(m_backend.values.begin(), m_backend.values.end(),
                                [&](const FakeValue& v) {
@@ -166,7 +168,7 @@ std::unique_ptr<SettingsStore> FakeSettingsBackend::openStore() {
 
 void FakeAutostart::write(const QString& executablePath) {
     if (readOnly) {
-        throw AppError(QStringLiteral("Failed to set data for 'TessalyClock'"));
+        throw AppError(errors::failedToSetData(QString::fromUtf8(product::kSettingsName)));
     }
     data = QLatin1Char('"') + executablePath + QLatin1Char('"');
     m_trace.line(QStringLiteral("autostart written"), {*data});

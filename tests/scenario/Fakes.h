@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Outside.h"
 #include "VirtualLoop.h"
+#include "core/Outside.h"
 
 #include <QMap>
 #include <QStringList>

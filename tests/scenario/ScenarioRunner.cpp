@@ -1,9 +1,11 @@
-#include "AboutBox.h"
-#include "Controls.h"
 #include "Fakes.h"
 #include "Scenario.h"
-#include "SpinEdit.h"
-#include "MainWindow.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/MediaPlayerBar.h"
+#include "platform/widgets/SpinEdit.h"
+#include "ui/AboutBox.h"
+#include "ui/MainWindow.h"
+#include "ui/ObjectNames.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -12,6 +14,8 @@
 #include <QRadioButton>
 
 namespace {
+
+namespace names = object_names;
 
 // Prints "window shown" / "window hidden" (or the About box's) when the
 // window really changes its visibility, before what showing it runs.
@@ -84,8 +88,8 @@ private:
     std::unique_ptr<FakeTray> m_tray;
     std::unique_ptr<FakeApplication> m_app;
     std::unique_ptr<Outside> m_outside;
-    std::unique_ptr<TfmMain> m_fm;
-    std::unique_ptr<TAboutBox> m_about;
+    std::unique_ptr<MainWindow> m_fm;
+    std::unique_ptr<AboutBox> m_about;
     std::unique_ptr<VisibilityWatch> m_windowWatch;
     std::unique_ptr<VisibilityWatch> m_aboutWatch;
 };
@@ -135,23 +139,23 @@ void Runner::start(qint64 startMs) {
                                 *m_autostartEntry, *m_process, *m_errorBox, *m_dialog, *m_active,
                                 *m_tray, *m_app});
 
-    m_fm = std::make_unique<TfmMain>(*m_outside);
+    m_fm = std::make_unique<MainWindow>(*m_outside);
     m_windowWatch = std::make_unique<VisibilityWatch>(*m_trace, QStringLiteral("window"));
     m_fm->installEventFilter(m_windowWatch.get());
     m_events->after = [this] {
-        m_trace->line(QStringLiteral("notify"), {QString::number(m_fm->state().TimerState)});
+        m_trace->line(QStringLiteral("notify"), {QString::number(m_fm->clock().timer().number())});
     };
     watchTexts();
 
     // The entry: create the windows, start the timer, show a first run's
     // window; then the message loop.
     m_loop->runHandler([this] {
-        m_fm->FormCreate();
-        m_about = std::make_unique<TAboutBox>();
+        m_fm->start();
+        m_about = std::make_unique<AboutBox>();
         m_aboutWatch = std::make_unique<VisibilityWatch>(*m_trace, QStringLiteral("about"));
         m_about->installEventFilter(m_aboutWatch.get());
         m_fm->setAboutBox(m_about.get());
-        m_timer->start([this] { m_fm->guarded([this] { m_fm->timSecsTimer(); }); });
+        m_timer->start([this] { m_fm->secondPassed(); });
         if (!m_fm->startsMinimized()) {
             m_fm->show();
         }
@@ -164,14 +168,19 @@ void Runner::watchTexts() {
             m_trace->line(QStringLiteral("text"), {QLatin1String(control), text});
         };
     };
-    QObject::connect(m_fm->lblSittingTime, &Label::captionChanged, print("lblSittingTime"));
-    QObject::connect(m_fm->lblTime2, &Label::captionChanged, print("lblTime2"));
-    QObject::connect(m_fm->bTimerStart, &Button::captionChanged, print("bTimerStart"));
-    QObject::connect(m_fm->edtBellSound, &QLineEdit::textChanged, print("edtBellSound"));
-    QObject::connect(m_fm->edtQuarterSound, &QLineEdit::textChanged, print("edtQuarterSound"));
-    QObject::connect(m_fm->seTimesPerDay, &SpinEdit::textChanged, print("seTimesPerDay"));
-    QObject::connect(m_fm->seSitTimer, &SpinEdit::textChanged, print("seSitTimer"));
-    QObject::connect(m_fm->seWalkTimer, &SpinEdit::textChanged, print("seWalkTimer"));
+    for (const char* name : {names::kSitLabel, names::kWalkLabel}) {
+        QObject::connect(m_fm->findChild<Label*>(QLatin1String(name)), &Label::captionChanged,
+                         print(name));
+    }
+    QObject::connect(m_fm->findChild<Button*>(QLatin1String(names::kStartButton)),
+                     &Button::captionChanged, print(names::kStartButton));
+    for (const char* name : {names::kBellFileEdit, names::kQuarterFileEdit}) {
+        QObject::connect(m_fm->findChild<QLineEdit*>(QLatin1String(name)), &QLineEdit::textChanged,
+                         print(name));
+    }
+    for (const char* name : {names::kTimesPerDayEdit, names::kSitEdit, names::kWalkEdit}) {
+        QObject::connect(spin(QLatin1String(name)), &SpinEdit::textChanged, print(name));
+    }
 }
 
 SpinEdit* Runner::spin(const QString& name) const {
@@ -182,7 +191,7 @@ void Runner::act(const ScriptLine& line) {
     const QString& v = line.verb;
     const QStringList& w = line.words;
     VirtualLoop& loop = *m_loop;
-    TfmMain& fm = *m_fm;
+    MainWindow& fm = *m_fm;
     if (v == QLatin1String("run")) {
         const qint64 dayStart = loop.now() - ((loop.now() % 86400000) + 86400000) % 86400000;
         qint64 target = dayStart + line.ms;
@@ -204,11 +213,13 @@ void Runner::act(const ScriptLine& line) {
         loop.runHandler([&] {
             if (v == QLatin1String("click")) {
                 QPushButton* button = w[0] == QLatin1String("OKButton")
-                                          ? m_about->OKButton
+                                          ? m_about->findChild<QPushButton*>(w[0])
                                           : fm.findChild<QPushButton*>(w[0]);
                 button->click();
             } else if (v == QLatin1String("select")) {
-                fm.rgBellSelect->button(w[0].toInt())->click();
+                fm.findChild<RadioGroup*>(QLatin1String(names::kModeGroup))
+                    ->button(w[0].toInt())
+                    ->click();
             } else if (v == QLatin1String("type")) {
                 if (SpinEdit* s = spin(w[0])) {
                     s->setText(line.text);
@@ -222,10 +233,10 @@ void Runner::act(const ScriptLine& line) {
             } else if (v == QLatin1String("down")) {
                 spin(w[0])->stepDown();
             } else if (v == QLatin1String("check") || v == QLatin1String("uncheck")) {
-                fm.cbLoop->setChecked(v == QLatin1String("check"));
+                fm.findChild<QCheckBox*>(QLatin1String(names::kLoopBox))
+                    ->setChecked(v == QLatin1String("check"));
             } else if (v == QLatin1String("press")) {
-                MediaPlayerBar* bar =
-                    w[0] == QLatin1String("MediaPlayer1") ? fm.MediaPlayer1Bar : fm.MediaPlayer2Bar;
+                auto* bar = fm.findChild<MediaPlayerBar*>(w[0]);
                 bar->press(w[1] == QLatin1String("play") ? MediaPlayerBar::Button::Play
                                                          : MediaPlayerBar::Button::Stop);
             } else if (v == QLatin1String("dblclick")) {
@@ -249,7 +260,7 @@ void Runner::act(const ScriptLine& line) {
             } else if (v == QLatin1String("closebox")) {
                 fm.close();
             } else if (v == QLatin1String("second-start")) {
-                fm.guarded([&fm] { fm.AppMessage(); });
+                fm.activationRequested();
             }
         });
     }
@@ -262,18 +273,18 @@ void Runner::dump(bool store) {
         }
         return;
     }
-    const ClockState& s = m_fm->state();
+    const BellClock& clock = m_fm->clock();
     m_trace->line(QStringLiteral("state"),
-                  {QStringLiteral("timer=%1").arg(s.TimerState),
-                   QStringLiteral("sit=%1").arg(s.SitLeft),
-                   QStringLiteral("walk=%1").arg(s.WalkLeft),
-                   QStringLiteral("release=%1").arg(s.ReleasePending ? 1 : 0),
-                   QStringLiteral("elapsed=%1").arg(s.RandomElapsed),
-                   QStringLiteral("target=%1").arg(s.RandomTarget),
-                   QStringLiteral("strikes=%1").arg(s.StrikeCount),
-                   QStringLiteral("mode=%1").arg(m_fm->rgBellSelect->itemIndex()),
-                   QStringLiteral("changed=%1").arg(m_fm->settingsChanged() ? 1 : 0)});
-    if (const SettingsList* settings = m_fm->settings()) {
+                  {QStringLiteral("timer=%1").arg(clock.timer().number()),
+                   QStringLiteral("sit=%1").arg(clock.timer().sittingLeft()),
+                   QStringLiteral("walk=%1").arg(clock.timer().walkingLeft()),
+                   QStringLiteral("release=%1").arg(clock.releasePending() ? 1 : 0),
+                   QStringLiteral("elapsed=%1").arg(clock.randomBell().elapsed()),
+                   QStringLiteral("target=%1").arg(clock.randomBell().target()),
+                   QStringLiteral("strikes=%1").arg(clock.chimes().strokesLeft()),
+                   QStringLiteral("mode=%1").arg(modes::toIndex(clock.mode())),
+                   QStringLiteral("changed=%1").arg(clock.settings().isChanged() ? 1 : 0)});
+    if (const SettingsList* settings = clock.settings().list()) {
         for (const QString& line : settings->lines()) {
             m_trace->line(QStringLiteral("setting"), {line});
         }

@@ -1,0 +1,70 @@
+#pragma once
+
+// The clock's behaviour, free of any widget: it takes the events the
+// window and the players report and answers through its ports.
+
+#include "core/BellPlayers.h"
+#include "core/Chimes.h"
+#include "core/ClockSettings.h"
+#include "core/MeditationTimer.h"
+#include "core/Mode.h"
+#include "core/RandomBell.h"
+#include "core/ShellPorts.h"
+
+#include <QTime>
+#include <optional>
+
+enum class PreviewButton { Play, Stop };
+
+class BellClock {
+public:
+    BellClock(BellPlayers& players, TimerDisplay& timerDisplay, const ActiveApplication& activeApp);
+
+    // --- events
+    // A second passed at local time `time` (Schedule.cpp).
+    void secondPassed(const QTime& time);
+    // A play of the bell player ended, however.
+    void bellEnded();
+    // The meditation timer's Start/Stop.
+    void startStopPressed() { m_timer.startStopPressed(); }
+    void loopChanged(bool loop) { m_timer.setLoop(loop); }
+    // The chimes' Test: the hour's full chime and strokes, now.
+    void testPressed() { m_chimes.chime(m_hour, 0); }
+    // A player bar's button: Play rings that bar's bell after its prelude,
+    // Stop stops both players.
+    void previewPressed(BellKind bell, PreviewButton button);
+    // The mode to apply: when the selection changed (`byUser`: by the user
+    // or the load) or when the window is shown again.
+    void applyMode(std::optional<Mode> mode, bool byUser);
+    // A setting's control changed its text.
+    void settingChanged(Setting setting, const QString& text, int value = 0);
+    // The window was closed: the players close.
+    void windowClosed() { m_players.release(); }
+
+    ClockSettings& settings() { return m_settings; }
+    const ClockSettings& settings() const { return m_settings; }
+
+    // --- what the trace and the tests look at
+    std::optional<Mode> mode() const { return m_mode; }
+    const MeditationTimer& timer() const { return m_timer; }
+    const RandomBell& randomBell() const { return m_random; }
+    const Chimes& chimes() const { return m_chimes; }
+    bool releasePending() const { return m_releasePending; }
+
+    // The bell rung by the schedule, the timer and the previews.
+    void ring(BellKind bell, Prelude prelude, BellLength length);
+
+private:
+    BellPlayers& m_players;
+    const ActiveApplication& m_activeApp;
+    ClockSettings m_settings;
+    MeditationTimer m_timer;
+    Chimes m_chimes;
+    RandomBell m_random;
+    std::optional<Mode> m_mode;
+    // The local hour and minute of the latest second.
+    int m_hour = 0;
+    int m_minute = 0;
+    // Close both players at the next minute spent in the background.
+    bool m_releasePending = false;
+};

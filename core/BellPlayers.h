@@ -1,0 +1,47 @@
+#pragma once
+
+// The output port through which the clock's behaviour sounds: two players,
+// the bell player (the bells and the chimes; every play's end comes back as
+// a bell-ended event) and the tap player (the preludes and the hour's
+// strokes). Every call may raise AppError; the clock's steps rely on that to
+// stop where a sound failed.
+
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+enum class BellKind { Main, Quarter };
+enum class Prelude { Without, With };
+enum class BellLength { Short, Full };
+
+// One ring: the tap held to its end when there is a prelude, then the bell,
+// which returns at once.
+struct Ring {
+    QString tapFile;
+    bool prelude = true;
+    QString bellFile;
+    // Where a short bell is cut.
+    std::optional<qint64> endMs;
+
+    bool operator==(const Ring&) const = default;
+};
+
+class BellPlayers {
+public:
+    virtual ~BellPlayers() = default;
+    virtual void ring(const Ring& ring) = 0;
+    // A quarter's chime on the bell player, cut at `endSample` and held to
+    // its end.
+    virtual void playChime(const QString& file, qint32 endSample) = 0;
+    // Opens the stroke sound on the tap player for the strokes to come.
+    virtual void openStrikes(const QString& file) = 0;
+    // One stroke from the start; one that cannot sound passes in silence.
+    virtual void strike(const QString& file) = 0;
+    // Opens a bell on its own player (the main bell on the bell player, the
+    // quarter bell on the tap player), ready for its Play button.
+    virtual void openBell(BellKind bell, const QString& file) = 0;
+    // Stops both players, in that order.
+    virtual void stop() = 0;
+    // Closes both players.
+    virtual void release() = 0;
+};

@@ -1,0 +1,87 @@
+#include "core/ClockSettings.h"
+
+#include "core/AppError.h"
+#include "core/ErrorTexts.h"
+
+ClockSettings::ClockSettings() {
+    for (const SettingSpec& spec : kSettings) {
+        const QString text = QLatin1String(spec.defaultText);
+        m_texts.insert(spec.id, text);
+        m_numbers.insert(spec.id, spec.kind == SettingKind::Text ? 0 : text.toInt());
+    }
+}
+
+void ClockSettings::load(SettingsBackend& backend, SettingsDisplay& display) {
+    m_list = std::make_unique<SettingsList>();
+    m_store = backend.openStore();
+    for (const StoredValue& stored : m_store->readValues()) {
+        if (!stored.text) {
+            throw AppError(errors::invalidDataType(stored.name));
+        }
+        m_list->setValue(stored.name, *stored.text);
+    }
+
+    const QString mode = m_list->value(settingKey(Setting::Mode));
+    if (!mode.isEmpty()) {
+        // A returning user.
+        display.showNumber(Setting::TimesPerDay,
+                           StrToInt(m_list->value(settingKey(Setting::TimesPerDay))));
+        display.showText(Setting::Bell, m_list->value(settingKey(Setting::Bell)));
+        display.showText(Setting::Quarter, m_list->value(settingKey(Setting::Quarter)));
+        try {
+            for (const Setting minutes : {Setting::SittingMinutes, Setting::WalkingMinutes}) {
+                display.showNumber(minutes, StrToInt(m_list->value(settingKey(minutes))));
+            }
+        } catch (const AppError&) {
+            // Both lengths are appended as shown; the unreadable lines stay
+            // first and hide them until the next save.
+            for (const Setting minutes : {Setting::SittingMinutes, Setting::WalkingMinutes}) {
+                m_list->add(settingKey(minutes) + QLatin1Char('=') + text(minutes));
+            }
+        }
+        m_startMinimized = true;
+        m_changed = true;
+        display.showMode(modes::fromStoredName(mode));
+    } else {
+        // A first run: every setting as its control shows it.
+        for (const SettingSpec& spec : kSettings) {
+            const QString value =
+                spec.id == Setting::Mode ? modes::storedName(Mode::Hourly) : text(spec.id);
+            m_list->add(QLatin1String(spec.key) + QLatin1Char('=') + value);
+        }
+        m_startMinimized = false;
+        display.showMode(Mode::Hourly);
+    }
+}
+
+void ClockSettings::save() {
+    if (!m_changed || !m_list || !m_store) {
+        return;
+    }
+    for (const SettingSpec& spec : kSettings) {
+        const QString key = QLatin1String(spec.key);
+        m_store->writeString(key, m_list->value(key));
+    }
+    m_store->commit();
+}
+
+void ClockSettings::changed(Setting setting, const QString& text, int value) {
+    m_texts.insert(setting, text);
+    m_numbers.insert(setting, value);
+    const SettingSpec& spec = settingSpec(setting);
+    setListValue(setting, spec.kind == SettingKind::Count ? QString::number(value) : text);
+    m_changed = true;
+}
+
+void ClockSettings::modeApplied(Mode mode, bool byUser) {
+    setListValue(Setting::Mode, modes::storedName(mode));
+    if (byUser) {
+        m_changed = true;
+    }
+}
+
+void ClockSettings::setListValue(Setting setting, const QString& value) {
+    if (m_list) {
+        m_list->setValue(settingKey(setting), value);
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// The settings as the clock keeps them: the Name=Value list read from the
+// store at creation, kept current by every change, written back on close.
+
+#include "core/Mode.h"
+#include "core/SettingsList.h"
+#include "core/SettingsTable.h"
+#include "core/StorePorts.h"
+
+#include <QMap>
+#include <memory>
+
+// Where the load shows what it read. Every change of a control's text comes
+// back as changed(), as the user's own edit does; the load relies on that.
+class SettingsDisplay {
+public:
+    virtual ~SettingsDisplay() = default;
+    virtual void showText(Setting setting, const QString& text) = 0;
+    virtual void showNumber(Setting setting, int value) = 0;
+    virtual void showMode(Mode mode) = 0;
+};
+
+class ClockSettings {
+public:
+    ClockSettings();
+
+    // Raises AppError where a stored value cannot be read; the values shown
+    // until then stay.
+    void load(SettingsBackend& backend, SettingsDisplay& display);
+    // Writes the saved keys when something changed since the start.
+    void save();
+
+    // A control's text changed (`value` is what a number's spin edit reads).
+    void changed(Setting setting, const QString& text, int value = 0);
+    // The selected mode was applied; `byUser` marks the settings changed.
+    void modeApplied(Mode mode, bool byUser);
+
+    // The text a control shows now, and a number's value.
+    QString text(Setting setting) const { return m_texts.value(setting); }
+    int number(Setting setting) const { return m_numbers.value(setting); }
+
+    // Whether the window starts hidden: a returning user's does.
+    bool startsMinimized() const { return m_startMinimized; }
+    bool isChanged() const { return m_changed; }
+    // Null until the load has begun.
+    const SettingsList* list() const { return m_list.get(); }
+
+private:
+    void setListValue(Setting setting, const QString& value);
+
+    std::unique_ptr<SettingsList> m_list;
+    std::unique_ptr<SettingsStore> m_store;
+    QMap<Setting, QString> m_texts;
+    QMap<Setting, int> m_numbers;
+    bool m_changed = false;
+    bool m_startMinimized = false;
+};

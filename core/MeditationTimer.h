@@ -1,0 +1,90 @@
+#pragma once
+
+// The meditation timer: sitting between opening bells and a stretching
+// bell, then walking between walking and closing chimes, once or in a loop.
+// It moves on three events: the user's Start/Stop, the minute (second 0,
+// only while it runs) and the end of every play of the bell player.
+
+#include "core/BellPlayers.h"
+
+#include <QtGlobal>
+#include <functional>
+
+// Where the timer stands. A step that rings sets the next phase only after
+// the ring, so a failed ring leaves the phase as it was. Every bell end
+// moves one phase on, except where a phase waits for the minute; so the
+// phases also count bell ends that are no part of a meditation (an hourly
+// bell moves Idle to Armed), which is harmless because only a running timer
+// acts on the minute. The numbers are the ones the scenario trace prints.
+enum class MeditationPhase : int {
+    Idle = 0,              // never started
+    Armed = 1,             // the first opening bell rings at the next minute
+    FirstOpeningBell = 2,  // its end rings the second
+    SecondOpeningBell = 3, // its end rings the third and starts the sitting
+    Sitting = 4,           // counts the minutes down, then the stretching bell
+    Stretching = 5,        // at the next minute the first walking chime
+    WalkingChime = 6,      // its end rings the second and starts the walking
+    Walking = 7,           // counts the minutes down, then the closing chime
+    ClosingChime = 8,      // its end rings the second, then loops or stops
+    Unused = 9,            // no step leads here; it keeps the later numbers
+    Stopped = 10,          // by the user or at the end
+    StoppedOneBellLater = 11,
+    StoppedTwoBellsLater = 12, // later bell ends only count on (see number())
+};
+
+// What the timer shows.
+class TimerDisplay {
+public:
+    virtual ~TimerDisplay() = default;
+    // The Start/Stop button's caption.
+    virtual void showRunning(bool running) = 0;
+    virtual void showSittingLeft(int minutes) = 0;
+    virtual void showWalkingLeft(int minutes) = 0;
+};
+
+class MeditationTimer {
+public:
+    // The bell rung for a bell of the timer.
+    using RingBell = std::function<void(BellKind, Prelude, BellLength)>;
+
+    MeditationTimer(TimerDisplay& display, RingBell ring)
+        : m_display(display), m_ring(std::move(ring)) {}
+
+    // The user's Start/Stop.
+    void startStopPressed();
+    // Second 0 while the timer runs.
+    void minutePassed();
+    // The end of a play of the bell player, whatever it played. True when
+    // the players are to be released at the next minute in the background.
+    bool bellEnded();
+
+    // The lengths, as the timer's controls read now.
+    void setSittingMinutes(int minutes) { m_sitMinutes = minutes; }
+    void setWalkingMinutes(int minutes) { m_walkMinutes = minutes; }
+    void setLoop(bool loop) { m_loop = loop; }
+
+    bool isRunning() const { return m_running; }
+    MeditationPhase phase() const { return m_phase; }
+    // The phase's number, counting on past the last named phase for every
+    // further bell end.
+    int number() const { return static_cast<int>(m_phase) + m_laterBells; }
+    int sittingLeft() const { return m_sitLeft; }
+    int walkingLeft() const { return m_walkLeft; }
+
+private:
+    void start();
+    void stop();
+    void enter(MeditationPhase phase);
+    void ring(BellKind bell, Prelude prelude, BellLength length) { m_ring(bell, prelude, length); }
+
+    TimerDisplay& m_display;
+    RingBell m_ring;
+    MeditationPhase m_phase = MeditationPhase::Idle;
+    int m_laterBells = 0;
+    bool m_running = false;
+    int m_sitLeft = 0;
+    int m_walkLeft = 0;
+    int m_sitMinutes = 0;
+    int m_walkMinutes = 0;
+    bool m_loop = false;
+};

@@ -1,0 +1,576 @@
+// The clock's behaviour over the core library alone: what each second rings
+// in each mode, how the meditation timer moves on each event, and what the
+// clock asks of its players. The scenario files keep the cross-cutting cases
+// (errors, holds, the window); these tables pin down each rule.
+
+#include "core/AppError.h"
+#include "core/BellClock.h"
+#include "core/Schedule.h"
+#include "core/SettingsTable.h"
+#include "core/SoundFiles.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+// --- the schedule: second and mode -> what rings
+
+TEST(ScheduleTest, WhatEachSecondRingsInEachMode) {
+    const std::optional<Mode> none;
+    const struct {
+        std::optional<Mode> mode;
+        QTime time;
+        Scheduled expected;
+    } cases[] = {
+        // Only second 0 rings.
+        {Mode::Hourly, QTime(10, 0, 1), Scheduled::Nothing},
+        {Mode::Westminster, QTime(10, 15, 30), Scheduled::Nothing},
+        {Mode::Random, QTime(10, 7, 59), Scheduled::Nothing},
+        // Hourly: the hour only.
+        {Mode::Hourly, QTime(10, 0), Scheduled::HourBell},
+        {Mode::Hourly, QTime(0, 0), Scheduled::HourBell},
+        {Mode::Hourly, QTime(10, 15), Scheduled::Nothing},
+        {Mode::Hourly, QTime(10, 7), Scheduled::Nothing},
+        // Quarters: the hour's bell on the hour, the quarter bell at the others.
+        {Mode::Quarters, QTime(10, 0), Scheduled::HourBell},
+        {Mode::Quarters, QTime(10, 15), Scheduled::QuarterBell},
+        {Mode::Quarters, QTime(10, 30), Scheduled::QuarterBell},
+        {Mode::Quarters, QTime(10, 45), Scheduled::QuarterBell},
+        {Mode::Quarters, QTime(10, 44), Scheduled::Nothing},
+        // Westminster: a chime at every quarter, the hour's included.
+        {Mode::Westminster, QTime(10, 0), Scheduled::Chime},
+        {Mode::Westminster, QTime(23, 45), Scheduled::Chime},
+        {Mode::Westminster, QTime(10, 16), Scheduled::Nothing},
+        // Random: every minute is a step of the draw, the hour's too.
+        {Mode::Random, QTime(10, 0), Scheduled::RandomDraw},
+        {Mode::Random, QTime(10, 7), Scheduled::RandomDraw},
+        // Without a mode (creation ended early) the clock rings as Hourly.
+        {none, QTime(10, 0), Scheduled::HourBell},
+        {none, QTime(10, 15), Scheduled::Nothing},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(scheduledAt(c.mode, c.time), c.expected)
+            << modes::toIndex(c.mode) << " " << c.time.toString().toStdString();
+    }
+}
+
+TEST(ModeTest, IndicesAndStoredNames) {
+    const struct {
+        int index;
+        const char* stored;
+        Mode mode;
+    } cases[] = {
+        {0, "Hourly", Mode::Hourly},
+        {1, "15Minutes", Mode::Quarters},
+        {2, "Clock", Mode::Westminster},
+        {3, "Random", Mode::Random},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(modes::fromIndex(c.index), c.mode);
+        EXPECT_EQ(modes::toIndex(c.mode), c.index);
+        EXPECT_EQ(modes::storedName(c.mode), QLatin1String(c.stored));
+        EXPECT_EQ(modes::fromStoredName(QLatin1String(c.stored)), c.mode);
+    }
+    EXPECT_EQ(modes::fromIndex(-1), std::nullopt);
+    EXPECT_EQ(modes::fromIndex(4), std::nullopt);
+    EXPECT_EQ(modes::toIndex(std::nullopt), -1);
+    // Letter case counts; anything unknown is Hourly.
+    EXPECT_EQ(modes::fromStoredName(QStringLiteral("clock")), Mode::Hourly);
+    EXPECT_EQ(modes::fromStoredName(QString()), Mode::Hourly);
+}
+
+// --- recording stand-ins for the ports
+
+class RecordingPlayers : public BellPlayers {
+public:
+    void ring(const Ring& ring) override {
+        log.push_back(QStringLiteral("ring %1%2%3")
+                          .arg(ring.bellFile,
+                               ring.prelude ? QStringLiteral(" after ") + ring.tapFile : QString(),
+                               ring.endMs ? QStringLiteral(" to %1").arg(*ring.endMs) : QString()));
+    }
+    void playChime(const QString& file, qint32 endSample) override {
+        log.push_back(QStringLiteral("chime %1 to %2").arg(file).arg(endSample));
+    }
+    void openStrikes(const QString& file) override {
+        log.push_back(QStringLiteral("open strikes ") + file);
+    }
+    void strike(const QString& file) override { log.push_back(QStringLiteral("strike ") + file); }
+    void openBell(BellKind bell, const QString& file) override {
+        log.push_back(
+            QStringLiteral("open %1 %2")
+                .arg(bell == BellKind::Main ? QStringLiteral("main") : QStringLiteral("quarter"),
+                     file));
+    }
+    void stop() override { log.push_back(QStringLiteral("stop")); }
+    void release() override { log.push_back(QStringLiteral("release")); }
+
+    std::vector<QString> log;
+};
+
+class RecordingDisplay : public TimerDisplay {
+public:
+    void showRunning(bool running) override {
+        log.push_back(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    }
+    void showSittingLeft(int minutes) override {
+        log.push_back(QStringLiteral("sit %1").arg(minutes));
+    }
+    void showWalkingLeft(int minutes) override {
+        log.push_back(QStringLiteral("walk %1").arg(minutes));
+    }
+
+    std::vector<QString> log;
+};
+
+class FixedActive : public ActiveApplication {
+public:
+    bool isActive() const override { return active; }
+    bool active = true;
+};
+
+// --- the meditation timer: phase and event -> next phase
+
+enum class Event { StartStop, Minute, BellEnd };
+
+class MeditationTimerTest : public ::testing::Test {
+protected:
+    MeditationTimerTest()
+        : timer(display, [this](BellKind b, Prelude p, BellLength l) {
+              rings.push_back(QStringLiteral("%1%2%3")
+                                  .arg(b == BellKind::Main ? "bell" : "chime")
+                                  .arg(p == Prelude::With ? "+tap" : "")
+                                  .arg(l == BellLength::Short ? " short" : ""));
+          }) {
+        timer.setSittingMinutes(2);
+        timer.setWalkingMinutes(1);
+    }
+
+    void send(Event event) {
+        switch (event) {
+        case Event::StartStop:
+            timer.startStopPressed();
+            break;
+        case Event::Minute:
+            timer.minutePassed();
+            break;
+        case Event::BellEnd:
+            releaseAsked = timer.bellEnded();
+            break;
+        }
+    }
+
+    RecordingDisplay display;
+    std::vector<QString> rings;
+    MeditationTimer timer;
+    bool releaseAsked = false;
+};
+
+TEST_F(MeditationTimerTest, OneSittingStepByStep) {
+    using P = MeditationPhase;
+    const struct {
+        Event event;
+        P next;
+        const char* ring; // "" for none
+    } steps[] = {
+        {Event::StartStop, P::Armed, ""},
+        {Event::BellEnd, P::Armed, ""}, // some other bell ends: still waiting
+        {Event::Minute, P::FirstOpeningBell, "bell+tap short"},
+        {Event::BellEnd, P::SecondOpeningBell, "bell short"},
+        {Event::BellEnd, P::Sitting, "bell"},
+        {Event::BellEnd, P::Sitting, ""}, // the third bell's end
+        {Event::Minute, P::Sitting, ""},  // 1 minute left
+        {Event::Minute, P::Stretching, "bell+tap"},
+        {Event::BellEnd, P::Stretching, ""},
+        {Event::Minute, P::WalkingChime, "chime+tap short"},
+        {Event::BellEnd, P::Walking, "chime"},
+        {Event::BellEnd, P::Walking, ""},
+        {Event::Minute, P::ClosingChime, "chime+tap short"},
+        {Event::BellEnd, P::StoppedOneBellLater, "chime"},
+        {Event::BellEnd, P::StoppedTwoBellsLater, ""},
+    };
+    int n = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(n++);
+        rings.clear();
+        send(step.event);
+        EXPECT_EQ(timer.phase(), step.next);
+        EXPECT_EQ(rings, step.ring[0] ? std::vector<QString>{QLatin1String(step.ring)}
+                                      : std::vector<QString>{});
+    }
+    EXPECT_FALSE(timer.isRunning());
+    EXPECT_EQ(display.log, (std::vector<QString>{"Stop", "sit 1", "sit 0", "walk 0", "Start"}));
+}
+
+TEST_F(MeditationTimerTest, EveryPhaseOnEachEvent) {
+    using P = MeditationPhase;
+    // From each phase, reached by the events before it, one more event.
+    const struct {
+        std::vector<Event> path;
+        Event event;
+        P next;
+        int number;
+        bool running;
+    } cases[] = {
+        // A bell end outside a meditation moves Idle on; harmless, since only
+        // a running timer acts on the minute.
+        {{}, Event::BellEnd, P::Armed, 1, false},
+        {{}, Event::Minute, P::Idle, 0, false},
+        {{}, Event::StartStop, P::Armed, 1, true},
+        {{Event::StartStop}, Event::StartStop, P::Stopped, 10, false},
+        {{Event::StartStop, Event::Minute}, Event::StartStop, P::Stopped, 10, false},
+        {{Event::StartStop, Event::Minute}, Event::Minute, P::FirstOpeningBell, 2, true},
+        // After the stop, bell ends count on past the last named phase.
+        {{Event::StartStop, Event::StartStop}, Event::BellEnd, P::StoppedOneBellLater, 11, false},
+        {{Event::StartStop, Event::StartStop, Event::BellEnd, Event::BellEnd},
+         Event::BellEnd,
+         P::StoppedTwoBellsLater,
+         13,
+         false},
+        // Start again from anywhere arms it anew.
+        {{Event::StartStop, Event::StartStop, Event::BellEnd, Event::BellEnd},
+         Event::StartStop,
+         P::Armed,
+         1,
+         true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(n++);
+        MeditationTimer fresh(display, [](BellKind, Prelude, BellLength) {});
+        for (const Event e : c.path) {
+            e == Event::StartStop ? fresh.startStopPressed()
+            : e == Event::Minute  ? fresh.minutePassed()
+                                  : void(fresh.bellEnded());
+        }
+        c.event == Event::StartStop ? fresh.startStopPressed()
+        : c.event == Event::Minute  ? fresh.minutePassed()
+                                    : void(fresh.bellEnded());
+        EXPECT_EQ(fresh.phase(), c.next);
+        EXPECT_EQ(fresh.number(), c.number);
+        EXPECT_EQ(fresh.isRunning(), c.running);
+    }
+}
+
+TEST_F(MeditationTimerTest, WithoutAWalkTheSittingEndsAtTheFirstWalkingChime) {
+    for (const bool loop : {false, true}) {
+        SCOPED_TRACE(loop);
+        MeditationTimer t(display, [](BellKind, Prelude, BellLength) {});
+        t.setSittingMinutes(1);
+        t.setWalkingMinutes(0);
+        t.setLoop(loop);
+        t.startStopPressed();
+        t.minutePassed(); // opening bell 1
+        t.bellEnded();    // 2
+        t.bellEnded();    // 3, sitting
+        t.minutePassed(); // stretching bell
+        t.minutePassed(); // walking chime 1, no walk
+        EXPECT_EQ(t.phase(), loop ? MeditationPhase::Armed : MeditationPhase::Stopped);
+        EXPECT_EQ(t.isRunning(), loop);
+    }
+}
+
+TEST_F(MeditationTimerTest, ALoopRingsTheSecondOpeningBellAfterTheClosingChime) {
+    timer.setLoop(true);
+    for (const Event e :
+         {Event::StartStop, Event::Minute, Event::BellEnd, Event::BellEnd, Event::Minute,
+          Event::Minute, Event::Minute, Event::BellEnd, Event::Minute}) {
+        send(e);
+    }
+    ASSERT_EQ(timer.phase(), MeditationPhase::ClosingChime);
+    send(Event::BellEnd);
+    EXPECT_TRUE(releaseAsked) << "the closing chime releases the players later";
+    EXPECT_EQ(timer.phase(), MeditationPhase::FirstOpeningBell);
+    EXPECT_TRUE(timer.isRunning());
+    rings.clear();
+    send(Event::BellEnd);
+    EXPECT_EQ(rings, std::vector<QString>{"bell short"});
+}
+
+TEST_F(MeditationTimerTest, AFailedRingLeavesThePhase) {
+    MeditationTimer failing(display, [](BellKind, Prelude, BellLength) { throw 1; });
+    failing.startStopPressed();
+    EXPECT_ANY_THROW(failing.minutePassed());
+    EXPECT_EQ(failing.phase(), MeditationPhase::Armed);
+}
+
+// --- the whole clock over its ports
+
+class BellClockTest : public ::testing::Test {
+protected:
+    BellClockTest() : clock(players, display, active) {}
+
+    std::vector<QString> at(const QTime& time) {
+        players.log.clear();
+        clock.secondPassed(time);
+        return players.log;
+    }
+
+    RecordingPlayers players;
+    RecordingDisplay display;
+    FixedActive active;
+    BellClock clock;
+};
+
+TEST_F(BellClockTest, TheModesRingTheirBells) {
+    clock.applyMode(Mode::Quarters, true);
+    EXPECT_EQ(at(QTime(9, 0)), std::vector<QString>{"ring bell.wav after Invite.wav"});
+    EXPECT_EQ(at(QTime(9, 15)), std::vector<QString>{"ring sbell.wav after sInvite.wav"});
+    EXPECT_TRUE(clock.releasePending());
+    clock.settingChanged(Setting::Bell, QStringLiteral("/home/u/gong.wav"));
+    EXPECT_EQ(at(QTime(10, 0)), std::vector<QString>{"ring /home/u/gong.wav after Invite.wav"});
+}
+
+TEST_F(BellClockTest, TheHourChimesThenStrikesEveryOtherSecond) {
+    clock.applyMode(Mode::Westminster, true);
+    EXPECT_EQ(at(QTime(14, 0)),
+              (std::vector<QString>{
+                  QStringLiteral("chime clock.wav to %1").arg(sounds::kChimeChangeEnds[3]),
+                  "open strikes clock2.wav"}));
+    EXPECT_EQ(clock.chimes().strokesLeft(), 5) << "two strokes for 2 o'clock, one second apart";
+    std::vector<QString> strokes;
+    for (int s = 1; s <= 6; ++s) {
+        for (const QString& line : at(QTime(14, 0, s))) {
+            strokes.push_back(QStringLiteral("%1 %2").arg(s).arg(line));
+        }
+    }
+    EXPECT_EQ(strokes, (std::vector<QString>{"2 strike clock2.wav", "4 strike clock2.wav"}));
+    EXPECT_TRUE(clock.releasePending());
+    EXPECT_EQ(at(QTime(14, 15)),
+              std::vector<QString>{
+                  QStringLiteral("chime clock.wav to %1").arg(sounds::kChimeChangeEnds[0])});
+}
+
+TEST_F(BellClockTest, TestChimesTheFullHourOfTheLastSecond) {
+    clock.testPressed(); // before any second: midnight, struck as twelve
+    EXPECT_EQ(clock.chimes().strokesLeft(), 25);
+    clock.secondPassed(QTime(13, 37, 5));
+    clock.testPressed();
+    EXPECT_EQ(clock.chimes().strokesLeft(), 3);
+}
+
+TEST_F(BellClockTest, ReleaseWaitsForAMinuteInTheBackground) {
+    clock.applyMode(Mode::Hourly, true);
+    at(QTime(9, 0));
+    ASSERT_TRUE(clock.releasePending());
+    EXPECT_EQ(at(QTime(9, 1)), std::vector<QString>{}) << "still active";
+    active.active = false;
+    EXPECT_EQ(at(QTime(9, 1, 30)), std::vector<QString>{}) << "only at a minute";
+    EXPECT_EQ(at(QTime(9, 2)), std::vector<QString>{"release"});
+    EXPECT_FALSE(clock.releasePending());
+}
+
+TEST_F(BellClockTest, ARunningMeditationPausesTheSchedule) {
+    clock.applyMode(Mode::Hourly, true);
+    clock.startStopPressed();
+    EXPECT_EQ(at(QTime(10, 0)), std::vector<QString>{"ring bell.wav after Invite.wav to 10000"});
+    EXPECT_EQ(display.log, std::vector<QString>{"Stop"});
+}
+
+TEST_F(BellClockTest, ModesOpenTheirPreviewBellsAndMarkTheSettings) {
+    const struct {
+        std::optional<Mode> mode;
+        std::vector<QString> log;
+    } cases[] = {
+        {Mode::Hourly, {"release", "open main bell.wav"}},
+        {Mode::Quarters, {"release", "open main bell.wav", "open quarter sbell.wav"}},
+        {Mode::Westminster, {"release"}},
+        {Mode::Random, {"release", "open main bell.wav"}},
+        {std::nullopt, {"release"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(modes::toIndex(c.mode));
+        players.log.clear();
+        clock.applyMode(c.mode, false);
+        EXPECT_EQ(players.log, c.log);
+        EXPECT_EQ(clock.mode(), c.mode);
+    }
+    EXPECT_FALSE(clock.settings().isChanged()) << "showing the window again changes nothing";
+    clock.applyMode(Mode::Random, true);
+    EXPECT_TRUE(clock.settings().isChanged());
+}
+
+TEST_F(BellClockTest, PreviewRingsTheBarsBellOrStopsBoth) {
+    clock.previewPressed(BellKind::Quarter, PreviewButton::Play);
+    clock.previewPressed(BellKind::Main, PreviewButton::Stop);
+    EXPECT_EQ(players.log, (std::vector<QString>{"ring sbell.wav after sInvite.wav", "stop"}));
+}
+
+TEST_F(BellClockTest, ARandomBellRingsAfterItsDrawnWait) {
+    clock.applyMode(Mode::Random, true);
+    clock.settingChanged(Setting::TimesPerDay, QStringLiteral("480"), 480); // range 2: waits 0 or 1
+    int rang = 0;
+    for (int minute = 0; minute < 60; ++minute) {
+        for (const QString& line : at(QTime(10, minute))) {
+            rang += line.startsWith(QLatin1String("ring bell.wav")) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(rang, 0);
+    clock.settingChanged(Setting::TimesPerDay, QStringLiteral("3"), 3);
+    EXPECT_EQ(clock.randomBell().elapsed(), 0) << "a new count starts over";
+    EXPECT_EQ(clock.randomBell().target(), 0);
+}
+
+// --- the settings table
+
+TEST(SettingsTableTest, KeysKindsAndDefaultsInSavingOrder) {
+    const struct {
+        Setting id;
+        const char* key;
+        SettingKind kind;
+        const char* text;
+    } expected[] = {
+        {Setting::Mode, "Mode", SettingKind::Text, "Hourly"},
+        {Setting::Bell, "Bell", SettingKind::Text, "bell.wav"},
+        {Setting::Quarter, "Quarter", SettingKind::Text, "sbell.wav"},
+        {Setting::TimesPerDay, "TimesPerDay", SettingKind::Count, "3"},
+        {Setting::SittingMinutes, "Time1", SettingKind::TypedNumber, "20"},
+        {Setting::WalkingMinutes, "Time2", SettingKind::TypedNumber, "5"},
+    };
+    ASSERT_EQ(kSettings.size(), std::size(expected));
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+        SCOPED_TRACE(expected[i].key);
+        EXPECT_EQ(kSettings[i].id, expected[i].id);
+        EXPECT_EQ(&settingSpec(expected[i].id), &kSettings[i]);
+        EXPECT_STREQ(kSettings[i].key, expected[i].key);
+        EXPECT_EQ(kSettings[i].kind, expected[i].kind);
+        EXPECT_STREQ(kSettings[i].defaultText, expected[i].text);
+    }
+}
+
+TEST(ClockSettingsTest, ChangesKeepTheListAsEachKindIsStored) {
+    ClockSettings settings;
+    // Before the load there is no list; the change still counts.
+    settings.changed(Setting::Bell, QStringLiteral("a.wav"));
+    EXPECT_EQ(settings.list(), nullptr);
+    EXPECT_TRUE(settings.isChanged());
+    EXPECT_EQ(settings.text(Setting::Bell), QStringLiteral("a.wav"));
+    EXPECT_EQ(settings.number(Setting::SittingMinutes), 20) << "the default's number";
+}
+
+// The load over a stored section: what it shows, which lines it keeps, and
+// whether the window starts hidden. Every value shown comes back as a
+// change, as the window's controls report it.
+class MemoryStore : public SettingsStore {
+public:
+    explicit MemoryStore(QList<StoredValue> values) : m_values(std::move(values)) {}
+    QList<StoredValue> readValues() override { return m_values; }
+    void writeString(const QString& name, const QString& text) override {
+        written.append(name + QLatin1Char('=') + text);
+    }
+    void commit() override {}
+    QStringList written;
+
+private:
+    QList<StoredValue> m_values;
+};
+
+class MemoryBackend : public SettingsBackend {
+public:
+    std::unique_ptr<SettingsStore> openStore() override {
+        return std::make_unique<MemoryStore>(values);
+    }
+    QList<StoredValue> values;
+};
+
+class EchoingDisplay : public SettingsDisplay {
+public:
+    explicit EchoingDisplay(ClockSettings& settings) : m_settings(settings) {}
+    void showText(Setting setting, const QString& text) override {
+        if (text != m_settings.text(setting)) {
+            m_settings.changed(setting, text);
+        }
+    }
+    void showNumber(Setting setting, int value) override {
+        if (QString::number(value) != m_settings.text(setting)) {
+            m_settings.changed(setting, QString::number(value), value);
+        }
+    }
+    void showMode(Mode mode) override { shownMode = mode; }
+    std::optional<Mode> shownMode;
+
+private:
+    ClockSettings& m_settings;
+};
+
+TEST(ClockSettingsTest, LoadFromEachKindOfSection) {
+    const auto text = [](const char* name, const char* value) {
+        return StoredValue{QLatin1String(name), QString::fromUtf8(value)};
+    };
+    const struct {
+        const char* name;
+        QList<StoredValue> stored;
+        QStringList lines;
+        std::optional<Mode> mode;
+        bool minimized;
+    } cases[] = {
+        {"first run: every control's default",
+         {},
+         {"Mode=Hourly", "Bell=bell.wav", "Quarter=sbell.wav", "TimesPerDay=3", "Time1=20",
+          "Time2=5"},
+         Mode::Hourly,
+         false},
+        {"returning user",
+         {text("Mode", "Clock"), text("Bell", "a.wav"), text("Quarter", "b.wav"),
+          text("TimesPerDay", "7"), text("Time1", "30"), text("Time2", "0")},
+         {"Mode=Clock", "Bell=a.wav", "Quarter=b.wav", "TimesPerDay=7", "Time1=30", "Time2=0"},
+         Mode::Westminster,
+         true},
+        {"an unreadable length: both appended as shown",
+         {text("Mode", "Random"), text("TimesPerDay", "3"), text("Time1", "x"), text("Time2", "9")},
+         {"Mode=Random", "TimesPerDay=3", "Time1=x", "Time2=9", "Time1=20", "Time2=5"},
+         Mode::Random,
+         true},
+        {"no mode: a first run, other values kept first",
+         {text("Bell", "c.wav")},
+         {"Bell=c.wav", "Mode=Hourly", "Bell=bell.wav", "Quarter=sbell.wav", "TimesPerDay=3",
+          "Time1=20", "Time2=5"},
+         Mode::Hourly,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClockSettings settings;
+        EchoingDisplay display(settings);
+        MemoryBackend backend;
+        backend.values = c.stored;
+        settings.load(backend, display);
+        ASSERT_NE(settings.list(), nullptr);
+        EXPECT_EQ(settings.list()->lines(), c.lines);
+        EXPECT_EQ(display.shownMode, c.mode);
+        EXPECT_EQ(settings.startsMinimized(), c.minimized);
+    }
+}
+
+TEST(ClockSettingsTest, LoadRefusesWhatItCannotRead) {
+    const struct {
+        const char* name;
+        QList<StoredValue> stored;
+        const char* error;
+    } cases[] = {
+        {"a value that is not text",
+         {{QStringLiteral("Mode"), std::nullopt}},
+         "Invalid data type for 'Mode'"},
+        {"a count that is no number",
+         {{QStringLiteral("Mode"), QStringLiteral("Hourly")},
+          {QStringLiteral("TimesPerDay"), QStringLiteral("many")}},
+         "'many' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClockSettings settings;
+        EchoingDisplay display(settings);
+        MemoryBackend backend;
+        backend.values = c.stored;
+        try {
+            settings.load(backend, display);
+            ADD_FAILURE() << "no error";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.message(), QLatin1String(c.error));
+        }
+        EXPECT_EQ(display.shownMode, std::nullopt) << "the mode is applied last";
+    }
+}
+
+} // namespace

@@ -1,0 +1,4 @@
+// Must not compile: the core library links Qt Core only.
+#include "core/BellClock.h"
+
+#include <sndfile.h>
