@@ -13,6 +13,7 @@
 #include "resources/AppIcon.h"
 #include "ui/AboutBox.h"
 #include "ui/MainWindow.h"
+#include "ui/TrayMenu.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -75,6 +76,9 @@ int main(int argc, char* argv[]) {
                     process, errorBox, fileDialog, activeApp, tray,     application};
 
     MainWindow window(outside);
+    // The icon shows the window's tray menu; attached before the icon is
+    // added, so that a status-notifier host finds it with the icon.
+    tray.setContextMenu(window.trayMenu());
     // The program lives in the tray: neither window keeps a taskbar button.
     keepOffTaskbar(&window);
     keepNormalState(&window);

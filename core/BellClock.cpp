@@ -2,14 +2,18 @@
 
 #include "core/SoundFiles.h"
 
-BellClock::BellClock(BellPlayers& players, TimerDisplay& timerDisplay,
-                     const ActiveApplication& activeApp)
+BellClock::BellClock(BellPlayers& players, TimerDisplay& timerDisplay, ActiveApplication& activeApp)
     : m_players(players), m_activeApp(activeApp),
       m_timer(timerDisplay, [this](BellKind b, Prelude p, BellLength l) { ring(b, p, l); }),
       m_chimes(players) {
     m_timer.setSittingMinutes(m_settings.number(Setting::SittingMinutes));
     m_timer.setWalkingMinutes(m_settings.number(Setting::WalkingMinutes));
     m_random.setTimesPerDay(m_settings.number(Setting::TimesPerDay));
+    m_activeApp.setChangeHandler([this](bool active) { m_activity.stateChanged(active); });
+}
+
+BellClock::~BellClock() {
+    m_activeApp.setChangeHandler({});
 }
 
 void BellClock::ring(BellKind bell, Prelude prelude, BellLength length) {

@@ -3,6 +3,7 @@
 // The clock's behaviour, free of any widget: it takes the events the
 // window and the players report and answers through its ports.
 
+#include "core/ApplicationActivity.h"
 #include "core/BellPlayers.h"
 #include "core/Chimes.h"
 #include "core/ClockSettings.h"
@@ -18,7 +19,11 @@ enum class PreviewButton { Play, Stop };
 
 class BellClock {
 public:
-    BellClock(BellPlayers& players, TimerDisplay& timerDisplay, const ActiveApplication& activeApp);
+    // Takes the reports of `activeApp` until it is destroyed.
+    BellClock(BellPlayers& players, TimerDisplay& timerDisplay, ActiveApplication& activeApp);
+    ~BellClock();
+    BellClock(const BellClock&) = delete;
+    BellClock& operator=(const BellClock&) = delete;
 
     // --- events
     // A second passed at local time `time` (Schedule.cpp).
@@ -56,7 +61,8 @@ public:
 
 private:
     BellPlayers& m_players;
-    const ActiveApplication& m_activeApp;
+    ActiveApplication& m_activeApp;
+    ApplicationActivity m_activity;
     ClockSettings m_settings;
     MeditationTimer m_timer;
     Chimes m_chimes;

@@ -40,7 +40,7 @@ void BellClock::secondPassed(const QTime& time) {
         return;
     }
 
-    if (m_releasePending && !m_activeApp.isActive()) {
+    if (m_releasePending && !m_activity.isActive()) {
         m_players.release();
         m_releasePending = false;
     }

@@ -31,10 +31,14 @@ public:
     virtual std::optional<QString> chooseFile(const QString& title, const QString& currentFile) = 0;
 };
 
+// Whether the program is the desktop's active application, as the window
+// system reports it: each change, as it happens. What counts as active is
+// the core's rule (ApplicationActivity).
 class ActiveApplication {
 public:
     virtual ~ActiveApplication() = default;
-    virtual bool isActive() const = 0;
+    // Replaces the handler; an empty one stops the reports.
+    virtual void setChangeHandler(std::function<void(bool active)> handler) = 0;
 };
 
 // What the user did to the tray icon. Activate is a status-notifier host's
@@ -42,19 +46,16 @@ public:
 // reports the mouse itself: Click, DoubleClick, RightPress.
 enum class TrayEvent { RightPress, DoubleClick, Click, Activate };
 
-// The tray icon and its menu ("Open" bold and default, "Exit", "Remove").
+// The tray icon. The menu it pops up is a view of its own (ui/TrayMenu),
+// handed to the icon where the program is put together; the menu reports
+// the user's choice itself.
 class TrayIcon {
 public:
-    struct Intents {
-        std::function<void(TrayEvent)> mouse;
-        std::function<void()> open;
-        std::function<void()> exit;
-        std::function<void()> remove;
-    };
     virtual ~TrayIcon() = default;
-    virtual void setIntents(Intents intents) = 0;
+    virtual void setEventHandler(std::function<void(TrayEvent)> handler) = 0;
     virtual void add() = 0;
     virtual void remove() = 0;
+    // Opens the menu at the pointer, unless it is open already.
     virtual void popupMenu() = 0;
 };
 

@@ -125,61 +125,33 @@ std::optional<QString> QtFileDialog::chooseFile(const QString& title, const QStr
 QtActiveApplication::QtActiveApplication() {
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-                if (state != Qt::ApplicationActive) {
-                    m_leftOnce = true;
+                if (m_onChange) {
+                    m_onChange(state == Qt::ApplicationActive);
                 }
             });
 }
 
-bool QtActiveApplication::isActive() const {
-    return !m_leftOnce || QGuiApplication::applicationState() == Qt::ApplicationActive;
+void QtActiveApplication::setChangeHandler(std::function<void(bool active)> handler) {
+    m_onChange = std::move(handler);
 }
 
-QtTrayIcon::QtTrayIcon() : m_icon(new QSystemTrayIcon(appIcon(), this)), m_menu(new QMenu) {
+QtTrayIcon::QtTrayIcon() : m_icon(new QSystemTrayIcon(appIcon(), this)) {
     m_statusNotifier = trayHostedByStatusNotifier();
     m_icon->setToolTip(QString::fromUtf8(product::kDisplayName));
-    m_menu->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction* open = m_menu->addAction(QStringLiteral("Open"));
-    open->setObjectName(QStringLiteral("Open1"));
-    QFont bold = open->font();
-    bold.setBold(true);
-    open->setFont(bold);
-    m_menu->setDefaultAction(open);
-    QAction* exit = m_menu->addAction(QStringLiteral("Exit"));
-    exit->setObjectName(QStringLiteral("Exit1"));
-    QAction* remove = m_menu->addAction(QStringLiteral("Remove"));
-    remove->setObjectName(QStringLiteral("Remove1"));
-    connect(open, &QAction::triggered, this, [this] {
-        if (m_intents.open) {
-            m_intents.open();
-        }
-    });
-    connect(exit, &QAction::triggered, this, [this] {
-        if (m_intents.exit) {
-            m_intents.exit();
-        }
-    });
-    connect(remove, &QAction::triggered, this, [this] {
-        if (m_intents.remove) {
-            m_intents.remove();
-        }
-    });
-    // Desktops that draw the menu themselves need it attached.
-    m_icon->setContextMenu(m_menu);
     connect(m_icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (!m_intents.mouse) {
+                if (!m_onEvent) {
                     return;
                 }
                 switch (reason) {
                 case QSystemTrayIcon::Context:
-                    m_intents.mouse(TrayEvent::RightPress);
+                    m_onEvent(TrayEvent::RightPress);
                     break;
                 case QSystemTrayIcon::DoubleClick:
-                    m_intents.mouse(TrayEvent::DoubleClick);
+                    m_onEvent(TrayEvent::DoubleClick);
                     break;
                 case QSystemTrayIcon::Trigger:
-                    m_intents.mouse(m_statusNotifier ? TrayEvent::Activate : TrayEvent::Click);
+                    m_onEvent(m_statusNotifier ? TrayEvent::Activate : TrayEvent::Click);
                     break;
                 default:
                     break;
@@ -187,12 +159,14 @@ QtTrayIcon::QtTrayIcon() : m_icon(new QSystemTrayIcon(appIcon(), this)), m_menu(
             });
 }
 
-QtTrayIcon::~QtTrayIcon() {
-    delete m_menu;
+void QtTrayIcon::setContextMenu(QMenu* menu) {
+    m_menu = menu;
+    // Desktops that draw the menu themselves need it attached.
+    m_icon->setContextMenu(menu);
 }
 
-void QtTrayIcon::setIntents(Intents intents) {
-    m_intents = std::move(intents);
+void QtTrayIcon::setEventHandler(std::function<void(TrayEvent)> handler) {
+    m_onEvent = std::move(handler);
 }
 
 void QtTrayIcon::add() {
@@ -204,7 +178,7 @@ void QtTrayIcon::remove() {
 }
 
 void QtTrayIcon::popupMenu() {
-    if (!m_menu->isVisible()) {
+    if (m_menu && !m_menu->isVisible()) {
         m_menu->popup(QCursor::pos());
     }
 }

@@ -3,6 +3,7 @@
 #include "core/ShellPorts.h"
 
 #include <QObject>
+#include <QPointer>
 
 class QMenu;
 class QSystemTrayIcon;
@@ -32,35 +33,39 @@ private:
     QWidget* m_parent;
 };
 
-// Active from the start until another application first becomes active,
-// afterwards whenever one of the program's windows is active.
+// Reports Qt's application state as it changes: active when one of the
+// program's windows is the active window.
 class QtActiveApplication : public QObject, public ActiveApplication {
     Q_OBJECT
 public:
     QtActiveApplication();
-    bool isActive() const override;
+    void setChangeHandler(std::function<void(bool active)> handler) override;
 
 private:
-    bool m_leftOnce = false;
+    std::function<void(bool active)> m_onChange;
 };
 
+// The icon in the system tray: its tooltip, the mouse on it, and the menu
+// it is given.
 class QtTrayIcon : public QObject, public TrayIcon {
     Q_OBJECT
 public:
     QtTrayIcon();
-    ~QtTrayIcon() override;
-    void setIntents(Intents intents) override;
+    // The menu that popupMenu() opens, attached to the icon as well for
+    // desktops that draw the menu themselves. The caller keeps it.
+    void setContextMenu(QMenu* menu);
+    void setEventHandler(std::function<void(TrayEvent)> handler) override;
     void add() override;
     void remove() override;
     void popupMenu() override;
 
 private:
-    Intents m_intents;
+    std::function<void(TrayEvent)> m_onEvent;
     QSystemTrayIcon* m_icon;
     // Whether a status-notifier host carries the icon: its click then
     // asks to open the program.
     bool m_statusNotifier = false;
-    QMenu* m_menu;
+    QPointer<QMenu> m_menu;
 };
 
 class QtApplication : public Application {

@@ -4,6 +4,7 @@
 // (errors, holds, the window); these tables pin down each rule.
 
 #include "core/AppError.h"
+#include "core/ApplicationActivity.h"
 #include "core/BellClock.h"
 #include "core/Schedule.h"
 #include "core/SettingsTable.h"
@@ -124,10 +125,14 @@ public:
     std::vector<QString> log;
 };
 
-class FixedActive : public ActiveApplication {
+// The window system's reports of the program's state, made by the test.
+class ReportedActive : public ActiveApplication {
 public:
-    bool isActive() const override { return active; }
-    bool active = true;
+    void setChangeHandler(std::function<void(bool)> handler) override {
+        onChange = std::move(handler);
+    }
+    void report(bool active) { onChange(active); }
+    std::function<void(bool)> onChange;
 };
 
 // --- the meditation timer: phase and event -> next phase
@@ -309,7 +314,7 @@ protected:
 
     RecordingPlayers players;
     RecordingDisplay display;
-    FixedActive active;
+    ReportedActive active;
     BellClock clock;
 };
 
@@ -355,10 +360,48 @@ TEST_F(BellClockTest, ReleaseWaitsForAMinuteInTheBackground) {
     at(QTime(9, 0));
     ASSERT_TRUE(clock.releasePending());
     EXPECT_EQ(at(QTime(9, 1)), std::vector<QString>{}) << "still active";
-    active.active = false;
+    active.report(false);
     EXPECT_EQ(at(QTime(9, 1, 30)), std::vector<QString>{}) << "only at a minute";
     EXPECT_EQ(at(QTime(9, 2)), std::vector<QString>{"release"});
     EXPECT_FALSE(clock.releasePending());
+}
+
+// --- the active application: the window system's reports -> whether the
+// program counts as active
+
+TEST(ApplicationActivityTest, ActiveUntilAnotherApplicationFirstBecomesActiveThenWhileActive) {
+    const struct {
+        const char* name;
+        std::vector<bool> reports;
+        bool active;
+    } cases[] = {
+        {"from the start", {}, true},
+        {"becoming active at the start", {true}, true},
+        {"another application became active", {false}, false},
+        {"after the start's activation, another", {true, false}, false},
+        {"active again", {false, true}, true},
+        {"left again", {false, true, false}, false},
+        {"left twice", {false, false}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ApplicationActivity activity;
+        for (const bool report : c.reports) {
+            activity.stateChanged(report);
+        }
+        EXPECT_EQ(activity.isActive(), c.active);
+    }
+}
+
+TEST(BellClockPortsTest, TheClockTakesTheActivityReportsWhileItLives) {
+    RecordingPlayers players;
+    RecordingDisplay display;
+    ReportedActive active;
+    {
+        BellClock clock(players, display, active);
+        EXPECT_TRUE(active.onChange);
+    }
+    EXPECT_FALSE(active.onChange) << "a later report would reach a clock that is gone";
 }
 
 TEST_F(BellClockTest, ARunningMeditationPausesTheSchedule) {

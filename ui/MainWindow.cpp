@@ -6,6 +6,7 @@
 #include "platform/widgets/MediaPlayerBar.h"
 #include "platform/widgets/SpinEdit.h"
 #include "ui/AboutBox.h"
+#include "ui/TrayMenu.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,7 +14,7 @@
 #include <QScreen>
 
 MainWindow::MainWindow(Outside& outside, QWidget* parent)
-    : QMainWindow(parent), m_outside(outside) {
+    : QMainWindow(parent), m_outside(outside), m_trayMenu(std::make_unique<TrayMenu>()) {
     buildLayout();
     m_players = std::make_unique<MediaPlayerPair>(*m_bellPlayer, *m_tapPlayer);
     m_clock = std::make_unique<BellClock>(*m_players, static_cast<TimerDisplay&>(*this),
@@ -78,12 +79,11 @@ void MainWindow::connectHandlers() {
             [this] { guarded([this] { removeAndExit(); }); });
     connect(m_aboutAction, &QAction::triggered, this, [this] { guarded([this] { showAbout(); }); });
 
-    TrayIcon::Intents intents;
-    intents.mouse = [this](TrayEvent e) { guarded([this, e] { trayEvent(e); }); };
-    intents.open = [this] { guarded([this] { open(); }); };
-    intents.exit = [this] { guarded([this] { exit(); }); };
-    intents.remove = [this] { guarded([this] { removeAndExit(); }); };
-    m_outside.tray.setIntents(std::move(intents));
+    m_outside.tray.setEventHandler([this](TrayEvent e) { guarded([this, e] { trayEvent(e); }); });
+    connect(m_trayMenu.get(), &TrayMenu::openChosen, this, [this] { guarded([this] { open(); }); });
+    connect(m_trayMenu.get(), &TrayMenu::exitChosen, this, [this] { guarded([this] { exit(); }); });
+    connect(m_trayMenu.get(), &TrayMenu::removeChosen, this,
+            [this] { guarded([this] { removeAndExit(); }); });
 }
 
 void MainWindow::start() {

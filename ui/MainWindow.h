@@ -24,6 +24,7 @@ class MediaPlayerBar;
 class QCheckBox;
 class QAction;
 class AboutBox;
+class TrayMenu;
 
 class MainWindow : public QMainWindow, private TimerDisplay, private SettingsDisplay {
     Q_OBJECT
@@ -51,6 +52,8 @@ public:
     bool guarded(const std::function<void()>& handler);
 
     const BellClock& clock() const { return *m_clock; }
+    // The tray icon's menu, for the icon to show.
+    TrayMenu* trayMenu() const { return m_trayMenu.get(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -92,6 +95,7 @@ private:
     // The clock label's formats, kept between ticks.
     ClockText m_clockText;
     AboutBox* m_aboutBox = nullptr;
+    std::unique_ptr<TrayMenu> m_trayMenu;
     // The last file confirmed in the open-file dialog.
     QString m_chosenFile;
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The object names of the main window's controls: the scenario trace, the
-// tests, the desktop tests and the layout know the controls by these, so
-// they stay as they are whatever the C++ names. This is their one home.
+// The object names of the main window's controls and of the tray menu: the
+// scenario trace, the tests, the desktop tests and the layout know the
+// controls by these, so they stay as they are whatever the C++ names. This
+// is their one home.
 
 namespace object_names {
 
@@ -38,5 +39,10 @@ inline constexpr char kExitAction[] = "Exit2";
 inline constexpr char kRemoveAction[] = "Remove2";
 inline constexpr char kHelpMenu[] = "Help1";
 inline constexpr char kAboutAction[] = "About1";
+
+inline constexpr char kTrayMenu[] = "PopupMenu1";
+inline constexpr char kTrayOpenAction[] = "Open1";
+inline constexpr char kTrayExitAction[] = "Exit1";
+inline constexpr char kTrayRemoveAction[] = "Remove1";
 
 } // namespace object_names

@@ -133,18 +133,30 @@ public:
 
 class FakeActiveApplication : public ActiveApplication {
 public:
-    bool isActive() const override { return active; }
-    bool active = true;
+    void setChangeHandler(std::function<void(bool)> handler) override {
+        m_onChange = std::move(handler);
+    }
+    // The window system reports that the program became active, or not.
+    void report(bool active) {
+        if (m_onChange) {
+            m_onChange(active);
+        }
+    }
+
+private:
+    std::function<void(bool)> m_onChange;
 };
 
 class FakeTray : public TrayIcon {
 public:
     explicit FakeTray(Trace& trace) : m_trace(trace) {}
-    void setIntents(Intents intents) override { this->intents = std::move(intents); }
+    void setEventHandler(std::function<void(TrayEvent)> handler) override {
+        onEvent = std::move(handler);
+    }
     void add() override { m_trace.line(QStringLiteral("tray added")); }
     void remove() override { m_trace.line(QStringLiteral("tray removed")); }
     void popupMenu() override { m_trace.line(QStringLiteral("popup")); }
-    Intents intents;
+    std::function<void(TrayEvent)> onEvent;
 
 private:
     Trace& m_trace;

@@ -6,6 +6,7 @@
 #include "ui/AboutBox.h"
 #include "ui/MainWindow.h"
 #include "ui/ObjectNames.h"
+#include "ui/TrayMenu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -202,7 +203,7 @@ void Runner::act(const ScriptLine& line) {
     } else if (v == QLatin1String("wait")) {
         loop.runUntil(loop.now() + line.ms);
     } else if (v == QLatin1String("activate")) {
-        m_active->active = w[0] == QLatin1String("self");
+        m_active->report(w[0] == QLatin1String("self"));
     } else if (v == QLatin1String("dialog")) {
         m_dialog->outcomes.push_back(w[0] == QLatin1String("accept")
                                          ? std::optional<QString>(line.text)
@@ -243,7 +244,9 @@ void Runner::act(const ScriptLine& line) {
                 emit fm.findChild<Edit*>(w[0])->doubleClicked();
             } else if (v == QLatin1String("menu")) {
                 if (w[0] == QLatin1String("Open")) {
-                    m_tray->intents.open();
+                    fm.trayMenu()
+                        ->findChild<QAction*>(QLatin1String(names::kTrayOpenAction))
+                        ->trigger();
                 } else {
                     fm.findChild<QAction*>(w[0] + (w[0] == QLatin1String("Minimize") ||
                                                            w[0] == QLatin1String("About")
@@ -252,11 +255,10 @@ void Runner::act(const ScriptLine& line) {
                         ->trigger();
                 }
             } else if (v == QLatin1String("tray")) {
-                m_tray->intents.mouse(w[0] == QLatin1String("rightpress") ? TrayEvent::RightPress
-                                      : w[0] == QLatin1String("doubleclick")
-                                          ? TrayEvent::DoubleClick
-                                      : w[0] == QLatin1String("activate") ? TrayEvent::Activate
-                                                                          : TrayEvent::Click);
+                m_tray->onEvent(w[0] == QLatin1String("rightpress")    ? TrayEvent::RightPress
+                                : w[0] == QLatin1String("doubleclick") ? TrayEvent::DoubleClick
+                                : w[0] == QLatin1String("activate")    ? TrayEvent::Activate
+                                                                       : TrayEvent::Click);
             } else if (v == QLatin1String("closebox")) {
                 fm.close();
             } else if (v == QLatin1String("second-start")) {
