@@ -1,0 +1,197 @@
+#include "QuietTime.h"
+
+namespace quiet {
+
+namespace {
+
+const QString kTimeFormat = QStringLiteral("HH:mm");
+const QString kStampFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+constexpr int kDays = 7;
+constexpr qint64 kHour = 3600;
+
+bool allDigits(QStringView text) {
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// `now` with its date and time replaced: the same time zone, whatever kind
+// of zone `now` carries.
+QDateTime wallTimeIn(const QDateTime& now, QDate date, QTime time) {
+    QDateTime result = now;
+    result.setDate(date);
+    result.setTime(time);
+    return result;
+}
+
+QDateTime toWholeSecond(const QDateTime& t) {
+    return t.addMSecs(-(t.time().msec()));
+}
+
+} // namespace
+
+bool parseEnabled(const QString& text) {
+    return text == QLatin1String("1");
+}
+
+QString formatEnabled(bool enabled) {
+    return enabled ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QTime parseTimeOfDay(const QString& text) {
+    if (text.size() != 5 || text[2] != QLatin1Char(':') || !allDigits(QStringView(text).left(2)) ||
+        !allDigits(QStringView(text).mid(3))) {
+        return {};
+    }
+    return QTime::fromString(text, kTimeFormat);
+}
+
+QString formatTimeOfDay(QTime time) {
+    return time.toString(kTimeFormat);
+}
+
+std::array<bool, 7> parseDays(const QString& text) {
+    std::array<bool, 7> days{true, true, true, true, true, true, true};
+    if (text.size() != kDays) {
+        return days;
+    }
+    std::array<bool, 7> read{};
+    for (int i = 0; i < kDays; ++i) {
+        if (text[i] == QLatin1Char('1')) {
+            read[i] = true;
+        } else if (text[i] != QLatin1Char('0')) {
+            return days;
+        }
+    }
+    return read;
+}
+
+QString formatDays(const std::array<bool, 7>& days) {
+    QString text;
+    for (const bool on : days) {
+        text += on ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    return text;
+}
+
+int parseVolume(const QString& text) {
+    if (text.isEmpty() || text.size() > 3 || !allDigits(text)) {
+        return kFullVolume;
+    }
+    const int value = text.toInt();
+    return value <= kFullVolume ? value : kFullVolume;
+}
+
+QString formatVolume(int percent) {
+    return QString::number(percent);
+}
+
+QDateTime parsePausedUntil(const QString& text, const QDateTime& now) {
+    if (text.size() != kStampFormat.size()) {
+        return {};
+    }
+    const QDateTime read = QDateTime::fromString(text, kStampFormat);
+    if (!read.isValid()) {
+        return {};
+    }
+    const QDateTime until = wallTimeIn(now, read.date(), read.time());
+    if (!until.isValid() || until > pauseEndFor(PauseLength::UntilTomorrow, now)) {
+        return {};
+    }
+    return until;
+}
+
+QString formatPausedUntil(const QDateTime& until) {
+    return until.isValid() ? until.toString(kStampFormat) : QString();
+}
+
+QuietHours parseQuietHours(const QString& enabled, const QString& from, const QString& to,
+                           const QString& days) {
+    QuietHours quiet;
+    const QTime ringFrom = parseTimeOfDay(from);
+    const QTime ringTo = parseTimeOfDay(to);
+    quiet.limited = parseEnabled(enabled) && ringFrom.isValid() && ringTo.isValid();
+    if (ringFrom.isValid()) {
+        quiet.ringFrom = ringFrom;
+    }
+    if (ringTo.isValid()) {
+        quiet.ringTo = ringTo;
+    }
+    quiet.ringDays = parseDays(days);
+    return quiet;
+}
+
+BellSettings readBellSettings(const SettingLookup& value, const QDateTime& now) {
+    const auto text = [&value](const char* key) { return value(QString::fromLatin1(key)); };
+    BellSettings settings;
+    settings.preferences.quiet =
+        parseQuietHours(text(kEnabledKey), text(kFromKey), text(kToKey), text(kDaysKey));
+    settings.pausedUntil = parsePausedUntil(text(kPausedUntilKey), now);
+    settings.preferences.volume = parseVolume(text(kVolumeKey));
+    return settings;
+}
+
+QList<std::pair<QString, QString>> bellSettingsValues(const BellSettings& settings) {
+    return {
+        {QString::fromLatin1(kEnabledKey), formatEnabled(settings.preferences.quiet.limited)},
+        {QString::fromLatin1(kFromKey), formatTimeOfDay(settings.preferences.quiet.ringFrom)},
+        {QString::fromLatin1(kToKey), formatTimeOfDay(settings.preferences.quiet.ringTo)},
+        {QString::fromLatin1(kDaysKey), formatDays(settings.preferences.quiet.ringDays)},
+        {QString::fromLatin1(kPausedUntilKey), formatPausedUntil(settings.pausedUntil)},
+        {QString::fromLatin1(kVolumeKey), formatVolume(settings.preferences.volume)},
+    };
+}
+
+// With the hours limited, a time belongs to the range that began last at or
+// before it: the same day from `ringFrom` on, the day before until then.
+// Whether it falls inside that range is the range's length against the time
+// since it began.
+Verdict scheduledBellVerdict(const QuietHours& quiet, const QDateTime& pausedUntil,
+                             const QDateTime& at) {
+    if (pausedUntil.isValid() && at < pausedUntil) {
+        return Verdict::Paused;
+    }
+    QDate day = at.date();
+    if (quiet.limited) {
+        const int t = at.time().msecsSinceStartOfDay();
+        const int from = quiet.ringFrom.msecsSinceStartOfDay();
+        const int to = quiet.ringTo.msecsSinceStartOfDay();
+        bool inside = false;
+        if (t >= from) {
+            inside = from < to ? t < to : true;
+        } else {
+            day = day.addDays(-1);
+            inside = to <= from && t < to;
+        }
+        if (!inside) {
+            return Verdict::OutsideHours;
+        }
+    }
+    return quiet.ringDays[static_cast<std::size_t>(day.dayOfWeek() - 1)] ? Verdict::Rings
+                                                                         : Verdict::QuietDay;
+}
+
+QDateTime pauseEndFor(PauseLength length, const QDateTime& now) {
+    switch (length) {
+    case PauseLength::OneHour:
+        return toWholeSecond(now.addSecs(kHour));
+    case PauseLength::ThreeHours:
+        return toWholeSecond(now.addSecs(3 * kHour));
+    case PauseLength::UntilTomorrow:
+        break;
+    }
+    return wallTimeIn(now, now.date().addDays(1), QTime(6, 0));
+}
+
+bool pauseOver(const QDateTime& pausedUntil, const QDateTime& now) {
+    return pausedUntil.isValid() && now >= pausedUntil;
+}
+
+QString pauseToolTip(const QDateTime& pausedUntil) {
+    return QStringLiteral("Bells paused until ") + pausedUntil.toString(kTimeFormat);
+}
+
+} // namespace quiet

@@ -1,0 +1,148 @@
+#pragma once
+
+// When the scheduled bells may ring: the hours and days the user allows, a
+// pause from the tray, and the one volume. These are the values behind the
+// settings keys below, read leniently (a missing or unreadable value is its
+// default, never an error) and written back in the exact form they are read.
+//
+// Only the scheduled bells (hourly, quarter, Westminster with its strikes,
+// random) ask; the meditation timer, the players' Play buttons and "Test"
+// ring because the user asked for them there and then.
+//
+// Times here are local wall times, as the clock shows them. Plain Qt Core.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QTime>
+
+#include <array>
+#include <functional>
+#include <utility>
+
+namespace quiet {
+
+// Settings keys, in the order the values are written.
+inline constexpr char kEnabledKey[] = "QuietEnabled";
+inline constexpr char kFromKey[] = "QuietFrom";
+inline constexpr char kToKey[] = "QuietTo";
+inline constexpr char kDaysKey[] = "QuietDays";
+inline constexpr char kPausedUntilKey[] = "PausedUntil";
+inline constexpr char kVolumeKey[] = "Volume";
+
+inline constexpr int kFullVolume = 100;
+
+// The hours and days in which the scheduled bells may ring. `ringFrom` and
+// `ringTo` bound the hours the bells ring ("Ring only between"), not the
+// quiet ones:
+// - the range is half-open: a bell at `ringFrom` rings, one at `ringTo` does
+//   not, so 07:00 to 22:00 rings at 07:00 and 21:45 and is quiet at 22:00;
+// - a range whose end comes before its start passes midnight (22:00 to
+//   07:00 rings through the night), and a time after midnight in it belongs
+//   to the day the range began: with Friday allowed and Saturday not, the
+//   bell at 02:00 on Saturday still rings;
+// - `ringFrom` equal to `ringTo` is the whole day, beginning at `ringFrom`.
+// `ringDays` apply whether or not the hours are limited; with the hours not
+// limited a day is the calendar day.
+struct QuietHours {
+    bool limited = false;
+    QTime ringFrom{7, 0};
+    QTime ringTo{22, 0};
+    // Monday first, as QDate::dayOfWeek() counts from 1.
+    std::array<bool, 7> ringDays{true, true, true, true, true, true, true};
+
+    bool operator==(const QuietHours&) const = default;
+};
+
+// What the Preferences dialog shows and returns.
+struct Preferences {
+    QuietHours quiet;
+    int volume = kFullVolume;
+
+    bool operator==(const Preferences&) const = default;
+};
+
+// Everything the new settings keys hold.
+struct BellSettings {
+    Preferences preferences;
+    // Invalid when the bells are not paused.
+    QDateTime pausedUntil;
+
+    bool operator==(const BellSettings&) const = default;
+};
+
+// ---- Reading and writing the stored texts ----
+
+// "1" and "0"; anything else is the default, off.
+bool parseEnabled(const QString& text);
+QString formatEnabled(bool enabled);
+
+// "HH:MM", 24 h, exactly five characters; an invalid QTime otherwise.
+QTime parseTimeOfDay(const QString& text);
+QString formatTimeOfDay(QTime time);
+
+// Seven characters "1" or "0", Monday first; all days otherwise.
+std::array<bool, 7> parseDays(const QString& text);
+QString formatDays(const std::array<bool, 7>& days);
+
+// "0" to "100"; anything else, out-of-range numbers included, is full volume,
+// so that a damaged value never silences the bells.
+int parseVolume(const QString& text);
+QString formatVolume(int percent);
+
+// "yyyy-MM-ddTHH:mm:ss", a wall time in `now`'s time zone. Not paused (an
+// invalid result) for an empty or unreadable text, and for a time later than
+// any pause the menu can make from `now` (see pauseEndFor): a clock set back
+// or a hand-edited value must not keep the bells quiet for days.
+QDateTime parsePausedUntil(const QString& text, const QDateTime& now);
+// Empty when not paused.
+QString formatPausedUntil(const QDateTime& until);
+
+// The four hours values together: a limit whose from or to time cannot be
+// read is no limit (the bells ring as without one), and the time that cannot
+// be read keeps its default.
+QuietHours parseQuietHours(const QString& enabled, const QString& from, const QString& to,
+                           const QString& days);
+
+using SettingLookup = std::function<QString(const QString& key)>;
+
+// Reads all six keys through `value`, which gives an empty text for a key
+// that is not stored.
+BellSettings readBellSettings(const SettingLookup& value, const QDateTime& now);
+// Name and text of each key, in the order of the keys above.
+QList<std::pair<QString, QString>> bellSettingsValues(const BellSettings& settings);
+
+// ---- The decision ----
+
+enum class Verdict { Rings, Paused, OutsideHours, QuietDay };
+
+// Whether a scheduled bell due at local time `at` rings, and if not, why.
+// A pause comes first, then the hours, then the day.
+Verdict scheduledBellVerdict(const QuietHours& quiet, const QDateTime& pausedUntil,
+                             const QDateTime& at);
+
+inline bool mayScheduledBellRing(const QuietHours& quiet, const QDateTime& pausedUntil,
+                                 const QDateTime& at) {
+    return scheduledBellVerdict(quiet, pausedUntil, at) == Verdict::Rings;
+}
+
+// ---- The pause ----
+
+enum class PauseLength { OneHour, ThreeHours, UntilTomorrow };
+
+// When a pause chosen at `now` ends, to the whole second (the stored text
+// holds no more, and the pause must be the same after a restart):
+// one or three hours of real time later, or 06:00 of the next calendar day
+// (also when chosen after midnight: at 01:00 "Until tomorrow" is the morning
+// after the coming one, as the caption says). The result is in `now`'s time
+// zone.
+QDateTime pauseEndFor(PauseLength length, const QDateTime& now);
+
+// Whether a pause has run out by itself: true from `until` on. False when
+// not paused at all.
+bool pauseOver(const QDateTime& pausedUntil, const QDateTime& now);
+
+// The tray icon's tip while paused: "Bells paused until 14:30".
+QString pauseToolTip(const QDateTime& pausedUntil);
+
+} // namespace quiet

@@ -1,0 +1,39 @@
+#include "ui/PauseMenu.h"
+
+#include <QMenu>
+
+namespace {
+
+const struct {
+    quiet::PauseLength length;
+    const char* caption;
+    const char* name;
+} kLengths[] = {
+    {quiet::PauseLength::OneHour, "For 1 hour", "PauseHour1"},
+    {quiet::PauseLength::ThreeHours, "For 3 hours", "PauseHours1"},
+    {quiet::PauseLength::UntilTomorrow, "Until tomorrow", "PauseTomorrow1"},
+};
+
+} // namespace
+
+PauseMenuItems::PauseMenuItems(QMenu* menu, QAction* before)
+    : QObject(menu), m_pauseMenu(new QMenu(QStringLiteral("Pause bells"), menu)),
+      m_resume(new QAction(QStringLiteral("Resume bells"), menu)) {
+    m_pauseMenu->setObjectName(QStringLiteral("PauseBells1"));
+    m_pauseMenu->menuAction()->setObjectName(QStringLiteral("PauseBells1Item"));
+    for (const auto& entry : kLengths) {
+        QAction* item = m_pauseMenu->addAction(QString::fromLatin1(entry.caption));
+        item->setObjectName(QString::fromLatin1(entry.name));
+        const quiet::PauseLength length = entry.length;
+        connect(item, &QAction::triggered, this, [this, length] { emit pauseChosen(length); });
+    }
+    m_resume->setObjectName(QStringLiteral("ResumeBells1"));
+    connect(m_resume, &QAction::triggered, this, &PauseMenuItems::resumeChosen);
+    menu->insertMenu(before, m_pauseMenu);
+    menu->insertAction(before, m_resume);
+    setPaused(false);
+}
+
+void PauseMenuItems::setPaused(bool paused) {
+    m_resume->setVisible(paused);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// The Preferences dialog: when the scheduled bells may ring, and the bells'
+// volume. A view only: it shows the values it is given and returns the ones
+// the user confirms; what they mean is the clock's business.
+
+#include "core/QuietTime.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTimeEdit;
+
+class PreferencesDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit PreferencesDialog(QWidget* parent = nullptr);
+
+    void setValues(const quiet::Preferences& values);
+    quiet::Preferences values() const;
+
+    // Shows the dialog modally with `current`: the values confirmed with OK,
+    // or nothing when it is cancelled. "Try" calls `tryVolume` with the
+    // slider's volume.
+    static std::optional<quiet::Preferences> ask(QWidget* parent, const quiet::Preferences& current,
+                                                 const std::function<void(int percent)>& tryVolume);
+
+signals:
+    // "Try": play the main bell at this volume.
+    void tryVolume(int percent);
+
+public:
+    QCheckBox* cbRingOnly;
+    QTimeEdit* teRingFrom;
+    QTimeEdit* teRingTo;
+    // Monday first.
+    std::array<QCheckBox*, 7> cbDays{};
+    QSlider* tbVolume;
+    QLabel* lblVolumePercent;
+    QPushButton* btnTry;
+    QPushButton* OKButton;
+    QPushButton* CancelButton;
+};
