@@ -11,6 +11,9 @@
 #include "resources/AppIcon.h"
 #include "ui/AboutBox.h"
 #include "ui/MainWindow.h"
+#include "ui/PauseMenu.h"
+#include "ui/PausedBellIcon.h"
+#include "ui/PreferencesDialog.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -43,10 +46,18 @@ int main(int argc, char* argv[]) {
     QtErrorBox errorBox;
     QtActiveApplication activeApp;
     QtTrayIcon tray;
+    // "Pause bells" and "Resume bells" between "Open" and "Exit".
+    // The menu owns them.
+    auto* pauseItems = new PauseMenuItems(tray.menu(), tray.exitAction());
+    tray.setPausedIcon(pausedBellIcon());
+    QObject::connect(pauseItems, &PauseMenuItems::pauseChosen, &tray, &QtTrayIcon::choosePause);
+    QObject::connect(pauseItems, &PauseMenuItems::resumeChosen, &tray, &QtTrayIcon::chooseResume);
+    QObject::connect(&tray, &QtTrayIcon::pausedChanged, pauseItems, &PauseMenuItems::setPaused);
     QtApplication application;
     QtFileDialog fileDialog(nullptr);
-    Outside outside{clock,   timer,    events,    sound, settings, *autostart, process,
-                    errorBox, fileDialog, activeApp, tray,  application};
+    DialogPreferencesPrompt preferences;
+    Outside outside{clock,      timer,     events, sound,       settings,   *autostart, process,
+                    errorBox,   fileDialog, activeApp, tray, application, preferences};
 
     MainWindow window(outside);
     // The program lives in the tray: neither window keeps a taskbar button.

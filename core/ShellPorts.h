@@ -4,6 +4,9 @@
 // the file dialog, which application is active, the tray icon and the
 // message loop.
 
+#include "core/QuietTime.h"
+
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -37,7 +40,8 @@ public:
 
 enum class TrayEvent { RightPress, DoubleClick, Click };
 
-// The tray icon and its menu ("Open" bold and default, "Exit", "Remove").
+// The tray icon and its menu ("Open" bold and default, "Pause bells" with
+// its lengths, "Resume bells" while paused, "Exit", "Remove").
 class TrayIcon {
 public:
     struct Intents {
@@ -45,12 +49,27 @@ public:
         std::function<void()> open;
         std::function<void()> exit;
         std::function<void()> remove;
+        std::function<void(quiet::PauseLength)> pause;
+        std::function<void()> resume;
     };
     virtual ~TrayIcon() = default;
     virtual void setIntents(Intents intents) = 0;
     virtual void add() = 0;
     virtual void remove() = 0;
     virtual void popupMenu() = 0;
+    // The paused icon, its tip saying until when, and "Resume bells"; an
+    // invalid `until` shows the bells ringing again.
+    virtual void showPaused([[maybe_unused]] const QDateTime& until) {}
+};
+
+// The Preferences dialog: when the scheduled bells may ring, and their volume.
+class PreferencesPrompt {
+public:
+    virtual ~PreferencesPrompt() = default;
+    // Modal. `tryVolume` plays the main bell at a volume the user tries.
+    // The values confirmed, or nothing when cancelled.
+    virtual std::optional<quiet::Preferences>
+    ask(const quiet::Preferences& current, const std::function<void(int percent)>& tryVolume) = 0;
 };
 
 // The application object: its message loop.

@@ -36,4 +36,8 @@ class SoundSystem {
 public:
     virtual ~SoundSystem() = default;
     virtual std::unique_ptr<SoundDevice> createDevice(const QString& playerName) = 0;
+    // The level of every sound, 0..100 percent, for the devices there are
+    // and those still to come; a change ramps, without a click. At 100 the
+    // sounds play as they are stored.
+    virtual void setVolume([[maybe_unused]] int percent) {}
 };

@@ -57,6 +57,7 @@ QtTrayIcon::QtTrayIcon()
     m_menu->setDefaultAction(open);
     QAction* exit = m_menu->addAction(QStringLiteral("Exit"));
     exit->setObjectName(QStringLiteral("Exit1"));
+    m_exit = exit;
     QAction* remove = m_menu->addAction(QStringLiteral("Remove"));
     remove->setObjectName(QStringLiteral("Remove1"));
     connect(open, &QAction::triggered, this, [this] {
@@ -116,6 +117,27 @@ void QtTrayIcon::remove() {
 void QtTrayIcon::popupMenu() {
     if (!m_menu->isVisible()) {
         m_menu->popup(QCursor::pos());
+    }
+}
+
+void QtTrayIcon::showPaused(const QDateTime& until) {
+    const bool paused = until.isValid();
+    m_icon->setIcon(paused && !m_pausedIcon.isNull() ? m_pausedIcon
+                                                     : QIcon(QLatin1String(kAppIconPath)));
+    m_icon->setToolTip(paused ? quiet::pauseToolTip(until)
+                              : QString::fromUtf8(product::kDisplayName));
+    emit pausedChanged(paused);
+}
+
+void QtTrayIcon::choosePause(quiet::PauseLength length) {
+    if (m_intents.pause) {
+        m_intents.pause(length);
+    }
+}
+
+void QtTrayIcon::chooseResume() {
+    if (m_intents.resume) {
+        m_intents.resume();
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "core/ShellPorts.h"
 
+#include <QIcon>
 #include <QObject>
 
+class QAction;
 class QMenu;
 class QSystemTrayIcon;
 class QWidget;
@@ -43,11 +45,26 @@ public:
     void add() override;
     void remove() override;
     void popupMenu() override;
+    void showPaused(const QDateTime& until) override;
+
+    // The pause items come from above: they go into menu() before
+    // exitAction(), report through choosePause()/chooseResume() and follow
+    // pausedChanged(); setPausedIcon() gives the icon shown while paused.
+    QMenu* menu() const { return m_menu; }
+    QAction* exitAction() const { return m_exit; }
+    void setPausedIcon(const QIcon& icon) { m_pausedIcon = icon; }
+    void choosePause(quiet::PauseLength length);
+    void chooseResume();
+
+signals:
+    void pausedChanged(bool paused);
 
 private:
     Intents m_intents;
     QSystemTrayIcon* m_icon;
     QMenu* m_menu;
+    QAction* m_exit = nullptr;
+    QIcon m_pausedIcon;
 };
 
 class QtApplication : public Application {

@@ -9,10 +9,15 @@
 #include "core/SettingsTable.h"
 #include "core/SoundFiles.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
+
+// A Wednesday.
+const QDate kDay(2026, 12, 16);
+const QDateTime kNoon(kDay, QTime(12, 0), QTimeZone::utc());
 
 // --- the schedule: second and mode -> what rings
 
@@ -303,7 +308,7 @@ protected:
 
     std::vector<QString> at(const QTime& time) {
         players.log.clear();
-        clock.secondPassed(time);
+        clock.secondPassed(QDateTime(kDay, time, QTimeZone::utc()));
         return players.log;
     }
 
@@ -345,7 +350,7 @@ TEST_F(BellClockTest, TheHourChimesThenStrikesEveryOtherSecond) {
 TEST_F(BellClockTest, TestChimesTheFullHourOfTheLastSecond) {
     clock.testPressed(); // before any second: midnight, struck as twelve
     EXPECT_EQ(clock.chimes().strokesLeft(), 25);
-    clock.secondPassed(QTime(13, 37, 5));
+    clock.secondPassed(QDateTime(kDay, QTime(13, 37, 5), QTimeZone::utc()));
     clock.testPressed();
     EXPECT_EQ(clock.chimes().strokesLeft(), 3);
 }
@@ -535,7 +540,7 @@ TEST(ClockSettingsTest, LoadFromEachKindOfSection) {
         EchoingDisplay display(settings);
         MemoryBackend backend;
         backend.values = c.stored;
-        settings.load(backend, display);
+        settings.load(backend, display, kNoon);
         ASSERT_NE(settings.list(), nullptr);
         EXPECT_EQ(settings.list()->lines(), c.lines);
         EXPECT_EQ(display.shownMode, c.mode);
@@ -564,7 +569,7 @@ TEST(ClockSettingsTest, LoadRefusesWhatItCannotRead) {
         MemoryBackend backend;
         backend.values = c.stored;
         try {
-            settings.load(backend, display);
+            settings.load(backend, display, kNoon);
             ADD_FAILURE() << "no error";
         } catch (const AppError& error) {
             EXPECT_EQ(error.message(), QLatin1String(c.error));

@@ -25,7 +25,10 @@ class QCheckBox;
 class QAction;
 class AboutBox;
 
-class MainWindow : public QMainWindow, private TimerDisplay, private SettingsDisplay {
+class MainWindow : public QMainWindow,
+                   private TimerDisplay,
+                   private SettingsDisplay,
+                   private PauseDisplay {
     Q_OBJECT
 public:
     explicit MainWindow(Outside& outside, QWidget* parent = nullptr);
@@ -65,6 +68,8 @@ private:
     void showText(Setting setting, const QString& text) override;
     void showNumber(Setting setting, int value) override;
     void showMode(Mode mode) override;
+    // PauseDisplay
+    void showPaused(const QDateTime& until) override;
 
     // MainWindowLayout.cpp
     void buildLayout();
@@ -75,6 +80,7 @@ private:
     void showModePanels(std::optional<Mode> mode);
     void chooseSoundFile(Edit* edit, const QString& title);
     void showAbout();
+    void showPreferences();
 
     // MainWindowTray.cpp
     void trayEvent(TrayEvent event);
@@ -120,6 +126,7 @@ private:
     SpinEdit* m_walkEdit = nullptr;
     Button* m_startButton = nullptr;
     QAction* m_minimizeAction = nullptr;
+    QAction* m_preferencesAction = nullptr;
     QAction* m_exitAction = nullptr;
     QAction* m_removeAction = nullptr;
     QAction* m_aboutAction = nullptr;
