@@ -34,21 +34,29 @@ bool BellClock::scheduledBellRings(const QDateTime& at) const {
 
 // The strokes first, every second; at second 0 the release of the players,
 // then the minute of a running meditation or else what the mode rings, when
-// the quiet hours and the pause let it. A pause that has run out ends after
-// the second's work, which already rings at its end.
+// the quiet hours and the pause let it. A pause that has run out ends
+// first and is saved after the second's work, so that a failing save does
+// not silence the bell due at its end.
 void BellClock::secondPassed(const QDateTime& now) {
     const QTime time = now.time();
     m_hour = time.hour();
     m_minute = time.minute();
 
+    const bool pauseEnded = quiet::pauseOver(m_settings.bells().pausedUntil, now);
+    if (pauseEnded) {
+        m_settings.setPausedUntil(QDateTime());
+        if (m_pauseDisplay) {
+            m_pauseDisplay->showPaused(QDateTime());
+        }
+    }
     if (m_chimes.secondPassed()) {
         m_releasePending = true;
     }
     if (time.second() == 0) {
         minutePassed(now);
     }
-    if (quiet::pauseOver(m_settings.bells().pausedUntil, now)) {
-        resume();
+    if (pauseEnded) {
+        m_settings.saveBells();
     }
 }
 
