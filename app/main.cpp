@@ -56,8 +56,8 @@ int main(int argc, char* argv[]) {
     QtApplication application;
     QtFileDialog fileDialog(nullptr);
     DialogPreferencesPrompt preferences;
-    Outside outside{clock,      timer,     events, sound,       settings,   *autostart, process,
-                    errorBox,   fileDialog, activeApp, tray, application, preferences};
+    Outside outside{clock,    timer,      events,    sound, settings,    *autostart, process,
+                    errorBox, fileDialog, activeApp, tray,  application, preferences};
 
     MainWindow window(outside);
     // The program lives in the tray: neither window keeps a taskbar button.

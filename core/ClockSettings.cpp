@@ -27,8 +27,7 @@ bool isBellKey(const QString& name) {
 
 } // namespace
 
-void ClockSettings::load(SettingsBackend& backend, SettingsDisplay& display,
-                         const QDateTime& now) {
+void ClockSettings::load(SettingsBackend& backend, SettingsDisplay& display, const QDateTime& now) {
     m_list = std::make_unique<SettingsList>();
     m_store = backend.openStore();
     QList<StoredValue> values = m_store->readValues();
@@ -39,8 +38,8 @@ void ClockSettings::load(SettingsBackend& backend, SettingsDisplay& display,
             bellValues.setValue(stored.name, *stored.text);
         }
     }
-    m_bells = quiet::readBellSettings([&](const QString& key) { return bellValues.value(key); },
-                                      now);
+    m_bells =
+        quiet::readBellSettings([&](const QString& key) { return bellValues.value(key); }, now);
     if (quiet::pauseOver(m_bells.pausedUntil, now)) {
         m_bells.pausedUntil = QDateTime();
     }

@@ -588,11 +588,15 @@ TEST(ClockSettingsTest, TheBellValuesNeverStopTheLoad) {
     ClockSettings settings;
     EchoingDisplay display(settings);
     MemoryBackend backend;
-    backend.values = {text("Mode", "Hourly"),        text("TimesPerDay", "3"),
-                      text("Time1", "20"),           text("Time2", "5"),
+    backend.values = {text("Mode", "Hourly"),
+                      text("TimesPerDay", "3"),
+                      text("Time1", "20"),
+                      text("Time2", "5"),
                       {QStringLiteral("Volume"), std::nullopt},
-                      text("quietenabled", "1"),     text("QuietFrom", "21:30"),
-                      text("QuietTo", "06:45"),      text("QuietDays", "1111100"),
+                      text("quietenabled", "1"),
+                      text("QuietFrom", "21:30"),
+                      text("QuietTo", "06:45"),
+                      text("QuietDays", "1111100"),
                       text("PausedUntil", "2026-12-16T13:00:00")};
     ASSERT_NO_THROW(settings.load(backend, display, kNoon));
     const quiet::BellSettings& bells = settings.bells();

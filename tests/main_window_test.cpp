@@ -29,9 +29,10 @@ protected:
         : loop(QDateTime(QDate(2026, 12, 16), QTime(9, 0), QTimeZone::utc()).toMSecsSinceEpoch()),
           out(&traceText), trace(loop, out), clock(loop), timer(loop), events(loop),
           sound(loop, trace), settings(trace), autostart(trace), errorBox(trace), tray(trace),
-          application(loop, trace), preferences(trace),
-          outside{clock,    timer,  events, sound, settings,   autostart,  process,
-                  errorBox, dialog, active, tray,  application, preferences} {
+          application(loop, trace),
+          preferences(trace), outside{clock,     timer,       events,     sound,  settings,
+                                      autostart, process,     errorBox,   dialog, active,
+                                      tray,      application, preferences} {
         for (const char* name : {"bell.wav", "sbell.wav", "Invite.wav", "sInvite.wav"}) {
             sound.files.insert(QLatin1String(name), {30000, 22050});
         }

@@ -220,9 +220,8 @@ TEST(QuietSettingsText, ValuesAreWrittenInKeyOrderAndReadBackTheSame) {
 // The stored keys name the quiet range: QuietFrom=22:00 QuietTo=07:00 is a
 // quiet night, ringing from 07:00 until 22:00.
 TEST(QuietSettingsText, TheStoredRangeIsTheQuietOne) {
-    const QMap<QString, QString> stored = {{"QuietEnabled", "1"},
-                                           {"QuietFrom", "22:00"},
-                                           {"QuietTo", "07:00"}};
+    const QMap<QString, QString> stored = {
+        {"QuietEnabled", "1"}, {"QuietFrom", "22:00"}, {"QuietTo", "07:00"}};
     const BellSettings read = readBellSettings(
         [&](const QString& key) { return stored.value(key); }, utc("2026-12-17T12:00:00"));
     EXPECT_EQ(read.preferences.quiet.ringFrom, QTime(7, 0));

@@ -188,8 +188,8 @@ void MainWindow::showAbout() {
 // "Try" plays at the slider's volume; the volume stored is the one that
 // holds after the dialog, whether confirmed or cancelled.
 void MainWindow::showPreferences() {
-    const std::optional<quiet::Preferences> chosen = m_outside.preferences.ask(
-        m_clock->settings().bells().preferences, [this](int percent) {
+    const std::optional<quiet::Preferences> chosen =
+        m_outside.preferences.ask(m_clock->settings().bells().preferences, [this](int percent) {
             guarded([this, percent] {
                 m_outside.sound.setVolume(percent);
                 m_clock->tryPressed();

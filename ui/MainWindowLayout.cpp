@@ -169,8 +169,7 @@ void MainWindow::buildLayout() {
     m_minimizeAction->setStatusTip(QStringLiteral("Keeps running in System Tray"));
     m_preferencesAction = file->addAction(QStringLiteral("Preferences..."));
     m_preferencesAction->setObjectName(QLatin1String(names::kPreferencesAction));
-    m_preferencesAction->setStatusTip(
-        QStringLiteral("When the bells may ring, and how loud"));
+    m_preferencesAction->setStatusTip(QStringLiteral("When the bells may ring, and how loud"));
     m_exitAction = file->addAction(QStringLiteral("Exit"));
     m_exitAction->setObjectName(QLatin1String(names::kExitAction));
     m_exitAction->setStatusTip(QStringLiteral("Stops running but will run again after reboot"));

@@ -214,13 +214,13 @@ void FakeTray::showPaused(const QDateTime& until) {
 std::optional<quiet::Preferences>
 FakePreferences::ask(const quiet::Preferences& current,
                      const std::function<void(int percent)>& tryVolume) {
-    m_trace.line(QStringLiteral("preferences shown"),
-                 {QStringLiteral("%1 %2 %3 %4 %5")
-                      .arg(quiet::formatEnabled(current.quiet.limited),
-                           quiet::formatTimeOfDay(current.quiet.ringFrom),
-                           quiet::formatTimeOfDay(current.quiet.ringTo),
-                           quiet::formatDays(current.quiet.ringDays),
-                           quiet::formatVolume(current.volume))});
+    m_trace.line(
+        QStringLiteral("preferences shown"),
+        {QStringLiteral("%1 %2 %3 %4 %5")
+             .arg(quiet::formatEnabled(current.quiet.limited),
+                  quiet::formatTimeOfDay(current.quiet.ringFrom),
+                  quiet::formatTimeOfDay(current.quiet.ringTo),
+                  quiet::formatDays(current.quiet.ringDays), quiet::formatVolume(current.volume))});
     while (!steps.empty()) {
         const FakePreferencesStep step = steps.front();
         steps.pop_front();

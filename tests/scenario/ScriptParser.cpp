@@ -198,7 +198,8 @@ void checkLine(ScriptLine& line, const QString& body, bool started) {
             throw LineError(QStringLiteral("preferences try takes a VOLUME 0-100"));
         }
         if (words[0] == QLatin1String("accept") &&
-            (words.size() != 6 || (words[1] != QLatin1String("0") && words[1] != QLatin1String("1")) ||
+            (words.size() != 6 ||
+             (words[1] != QLatin1String("0") && words[1] != QLatin1String("1")) ||
              !time.match(words[2]).hasMatch() || !time.match(words[3]).hasMatch() ||
              !days.match(words[4]).hasMatch() || !percent.match(words[5]).hasMatch())) {
             throw LineError(QStringLiteral(
