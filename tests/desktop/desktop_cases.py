@@ -538,6 +538,10 @@ def missing_bell(context):
         program.check_running()
 
 
+# Cases of their own modules.
+import cases_quiet  # noqa: E402
+cases_quiet.register(sys.modules[__name__])
+
 # --------------------------------------------------------------------------
 
 MISSING_TOOL_MESSAGE = ("missing tools: {}. The desktop tests need the Debian packages xvfb "
