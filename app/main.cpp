@@ -60,6 +60,7 @@ int main(int argc, char* argv[]) {
                     errorBox, fileDialog, activeApp, tray,  application, preferences};
 
     MainWindow window(outside);
+    preferences.setParent(&window);
     // The program lives in the tray: neither window keeps a taskbar button.
     keepOffTaskbar(&window);
     QObject::connect(&instance, &SingleInstance::activationRequested, &window,

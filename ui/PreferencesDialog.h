@@ -51,10 +51,12 @@ public:
     QPushButton* CancelButton;
 };
 
-// The dialog as the program's port: modal over `parent`.
+// The dialog as the program's port: modal over the main window, which stays
+// on top, so that the dialog is not hidden behind it.
 class DialogPreferencesPrompt : public PreferencesPrompt {
 public:
     explicit DialogPreferencesPrompt(QWidget* parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget* parent) { m_parent = parent; }
     std::optional<quiet::Preferences>
     ask(const quiet::Preferences& current,
         const std::function<void(int percent)>& tryVolume) override {
