@@ -13,6 +13,8 @@
 #include "resources/AppIcon.h"
 #include "ui/AboutBox.h"
 #include "ui/MainWindow.h"
+#include "ui/PausedBellIcon.h"
+#include "ui/PreferencesDialog.h"
 #include "ui/TrayMenu.h"
 
 #include <QApplication>
@@ -70,12 +72,15 @@ int main(int argc, char* argv[]) {
     QtErrorBox errorBox;
     QtActiveApplication activeApp;
     QtTrayIcon tray;
+    tray.setPausedIcon(pausedBellIcon());
     QtApplication application;
     QtFileDialog fileDialog(nullptr);
-    Outside outside{clock,   timer,    events,     sound,     settings, *autostart,
-                    process, errorBox, fileDialog, activeApp, tray,     application};
+    DialogPreferencesPrompt preferences;
+    Outside outside{clock,    timer,      events,    sound, settings,    *autostart, process,
+                    errorBox, fileDialog, activeApp, tray,  application, preferences};
 
     MainWindow window(outside);
+    preferences.setParent(&window);
     // The icon shows the window's tray menu; attached before the icon is
     // added, so that a status-notifier host finds it with the icon.
     tray.setContextMenu(window.trayMenu());

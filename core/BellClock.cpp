@@ -35,6 +35,28 @@ void BellClock::ring(BellKind bell, Prelude prelude, BellLength length) {
     m_players.ring(ring);
 }
 
+void BellClock::settingsLoaded() {
+    if (m_settings.bells().pausedUntil.isValid() && m_pauseDisplay) {
+        m_pauseDisplay->showPaused(m_settings.bells().pausedUntil);
+    }
+}
+
+void BellClock::pause(quiet::PauseLength length, const QDateTime& now) {
+    m_settings.setPausedUntil(quiet::pauseEndFor(length, now));
+    if (m_pauseDisplay) {
+        m_pauseDisplay->showPaused(m_settings.bells().pausedUntil);
+    }
+    m_settings.saveBells();
+}
+
+void BellClock::resume() {
+    m_settings.setPausedUntil(QDateTime());
+    if (m_pauseDisplay) {
+        m_pauseDisplay->showPaused(QDateTime());
+    }
+    m_settings.saveBells();
+}
+
 void BellClock::bellEnded() {
     if (m_timer.bellEnded()) {
         m_releasePending = true;

@@ -12,10 +12,18 @@
 #include "core/RandomBell.h"
 #include "core/ShellPorts.h"
 
-#include <QTime>
+#include <QDateTime>
 #include <optional>
 
 enum class PreviewButton { Play, Stop };
+
+// Where the clock shows that the scheduled bells are paused, and until when.
+class PauseDisplay {
+public:
+    virtual ~PauseDisplay() = default;
+    // An invalid `until`: the bells ring again.
+    virtual void showPaused(const QDateTime& until) = 0;
+};
 
 class BellClock {
 public:
@@ -26,8 +34,8 @@ public:
     BellClock& operator=(const BellClock&) = delete;
 
     // --- events
-    // A second passed at local time `time` (Schedule.cpp).
-    void secondPassed(const QTime& time);
+    // A second passed at local date and time `now` (Schedule.cpp).
+    void secondPassed(const QDateTime& now);
     // A play of the bell player ended, however.
     void bellEnded();
     // The meditation timer's Start/Stop.
@@ -46,6 +54,21 @@ public:
     // The window was closed: the players close.
     void windowClosed() { m_players.release(); }
 
+    // --- the quiet hours, the pause and the volume
+    // Whether a scheduled bell due at `at` rings: the one place that asks
+    // the quiet hours and days and the pause (Schedule.cpp). The meditation
+    // timer, Test, the players' Play and Try never ask.
+    bool scheduledBellRings(const QDateTime& at) const;
+    void setPauseDisplay(PauseDisplay* display) { m_pauseDisplay = display; }
+    // The settings were loaded: a pause still running shows.
+    void settingsLoaded();
+    // "Pause bells" from the tray at `now`, and "Resume bells". Both save;
+    // a failed save raises AppError and the choice holds all the same.
+    void pause(quiet::PauseLength length, const QDateTime& now);
+    void resume();
+    // The dialog's "Try": the main bell, without its prelude.
+    void tryPressed() { ring(BellKind::Main, Prelude::Without, BellLength::Full); }
+
     ClockSettings& settings() { return m_settings; }
     const ClockSettings& settings() const { return m_settings; }
 
@@ -60,6 +83,9 @@ public:
     void ring(BellKind bell, Prelude prelude, BellLength length);
 
 private:
+    // Second 0's work (Schedule.cpp).
+    void minutePassed(const QDateTime& now);
+
     BellPlayers& m_players;
     ActiveApplication& m_activeApp;
     ApplicationActivity m_activity;
@@ -68,6 +94,7 @@ private:
     Chimes m_chimes;
     RandomBell m_random;
     std::optional<Mode> m_mode;
+    PauseDisplay* m_pauseDisplay = nullptr;
     // The local hour and minute of the latest second.
     int m_hour = 0;
     int m_minute = 0;

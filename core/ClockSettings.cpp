@@ -11,11 +11,43 @@ ClockSettings::ClockSettings() {
     }
 }
 
-void ClockSettings::load(SettingsBackend& backend, SettingsDisplay& display) {
+namespace {
+
+// The keys added after the six: a value of theirs that cannot be read is
+// their default, never an error.
+bool isBellKey(const QString& name) {
+    for (const char* key : {quiet::kEnabledKey, quiet::kFromKey, quiet::kToKey, quiet::kDaysKey,
+                            quiet::kPausedUntilKey, quiet::kVolumeKey}) {
+        if (name.compare(QLatin1String(key), Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void ClockSettings::load(SettingsBackend& backend, SettingsDisplay& display, const QDateTime& now) {
     m_list = std::make_unique<SettingsList>();
     m_store = backend.openStore();
-    for (const StoredValue& stored : m_store->readValues()) {
+    QList<StoredValue> values = m_store->readValues();
+    // The new keys first: the checks below may stop the load part way.
+    SettingsList bellValues;
+    for (const StoredValue& stored : values) {
+        if (stored.text && isBellKey(stored.name)) {
+            bellValues.setValue(stored.name, *stored.text);
+        }
+    }
+    m_bells =
+        quiet::readBellSettings([&](const QString& key) { return bellValues.value(key); }, now);
+    if (quiet::pauseOver(m_bells.pausedUntil, now)) {
+        m_bells.pausedUntil = QDateTime();
+    }
+    for (const StoredValue& stored : values) {
         if (!stored.text) {
+            if (isBellKey(stored.name)) {
+                continue;
+            }
             throw AppError(errors::invalidDataType(stored.name));
         }
         m_list->setValue(stored.name, *stored.text);
@@ -61,6 +93,16 @@ void ClockSettings::save() {
     for (const SettingSpec& spec : kSettings) {
         const QString key = QLatin1String(spec.key);
         m_store->writeString(key, m_list->value(key));
+    }
+    m_store->commit();
+}
+
+void ClockSettings::saveBells() {
+    if (!m_store) {
+        return;
+    }
+    for (const auto& [key, text] : quiet::bellSettingsValues(m_bells)) {
+        m_store->writeString(key, text);
     }
     m_store->commit();
 }

@@ -4,6 +4,7 @@
 // store at creation, kept current by every change, written back on close.
 
 #include "core/Mode.h"
+#include "core/QuietTime.h"
 #include "core/SettingsList.h"
 #include "core/SettingsTable.h"
 #include "core/StorePorts.h"
@@ -26,10 +27,22 @@ public:
     ClockSettings();
 
     // Raises AppError where a stored value cannot be read; the values shown
-    // until then stay.
-    void load(SettingsBackend& backend, SettingsDisplay& display);
+    // until then stay. The quiet hours, the pause and the volume are read
+    // leniently, before anything can fail: an unreadable one is its default.
+    // `now` decides whether a stored pause still holds.
+    void load(SettingsBackend& backend, SettingsDisplay& display, const QDateTime& now);
     // Writes the saved keys when something changed since the start.
     void save();
+
+    // The quiet hours, the pause and the volume. They have their own save,
+    // when the user confirms them or the pause changes; save() leaves them.
+    const quiet::BellSettings& bells() const { return m_bells; }
+    void setPreferences(const quiet::Preferences& preferences) {
+        m_bells.preferences = preferences;
+    }
+    void setPausedUntil(const QDateTime& until) { m_bells.pausedUntil = until; }
+    // Raises AppError as save() does.
+    void saveBells();
 
     // A control's text changed (`value` is what a number's spin edit reads).
     void changed(Setting setting, const QString& text, int value = 0);
@@ -49,6 +62,7 @@ public:
 private:
     void setListValue(Setting setting, const QString& value);
 
+    quiet::BellSettings m_bells;
     std::unique_ptr<SettingsList> m_list;
     std::unique_ptr<SettingsStore> m_store;
     QMap<Setting, QString> m_texts;

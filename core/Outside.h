@@ -24,4 +24,5 @@ struct Outside {
     ActiveApplication& activeApp;
     TrayIcon& tray;
     Application& app;
+    PreferencesPrompt& preferences;
 };

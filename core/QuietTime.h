@@ -22,7 +22,10 @@
 
 namespace quiet {
 
-// Settings keys, in the order the values are written.
+// Settings keys, in the order the values are written. QuietFrom and QuietTo
+// hold the quiet range, as their names say: the bells are silent from
+// QuietFrom until QuietTo, so they ring from QuietTo until QuietFrom (the
+// dialog's "Ring only between" shows those two the other way round).
 inline constexpr char kEnabledKey[] = "QuietEnabled";
 inline constexpr char kFromKey[] = "QuietFrom";
 inline constexpr char kToKey[] = "QuietTo";
@@ -98,7 +101,8 @@ QDateTime parsePausedUntil(const QString& text, const QDateTime& now);
 // Empty when not paused.
 QString formatPausedUntil(const QDateTime& until);
 
-// The four hours values together: a limit whose from or to time cannot be
+// The four hours values together, given as the ring range (`from` is the
+// stored QuietTo, `to` the stored QuietFrom): a limit whose from or to time cannot be
 // read is no limit (the bells ring as without one), and the time that cannot
 // be read keeps its default.
 QuietHours parseQuietHours(const QString& enabled, const QString& from, const QString& to,

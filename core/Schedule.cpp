@@ -27,19 +27,41 @@ Scheduled scheduledAt(std::optional<Mode> mode, const QTime& time) {
 
 #include "core/BellClock.h"
 
+bool BellClock::scheduledBellRings(const QDateTime& at) const {
+    const quiet::BellSettings& bells = m_settings.bells();
+    return quiet::mayScheduledBellRing(bells.preferences.quiet, bells.pausedUntil, at);
+}
+
 // The strokes first, every second; at second 0 the release of the players,
-// then the minute of a running meditation or else what the mode rings.
-void BellClock::secondPassed(const QTime& time) {
+// then the minute of a running meditation or else what the mode rings, when
+// the quiet hours and the pause let it. A pause that has run out ends
+// first and is saved after the second's work, so that a failing save does
+// not silence the bell due at its end.
+void BellClock::secondPassed(const QDateTime& now) {
+    const QTime time = now.time();
     m_hour = time.hour();
     m_minute = time.minute();
 
+    const bool pauseEnded = quiet::pauseOver(m_settings.bells().pausedUntil, now);
+    if (pauseEnded) {
+        m_settings.setPausedUntil(QDateTime());
+        if (m_pauseDisplay) {
+            m_pauseDisplay->showPaused(QDateTime());
+        }
+    }
     if (m_chimes.secondPassed()) {
         m_releasePending = true;
     }
-    if (time.second() != 0) {
-        return;
+    if (time.second() == 0) {
+        minutePassed(now);
     }
+    if (pauseEnded) {
+        m_settings.saveBells();
+    }
+}
 
+void BellClock::minutePassed(const QDateTime& now) {
+    const QTime time = now.time();
     if (m_releasePending && !m_activity.isActive()) {
         m_players.release();
         m_releasePending = false;
@@ -50,23 +72,35 @@ void BellClock::secondPassed(const QTime& time) {
         return;
     }
 
-    switch (scheduledAt(m_mode, time)) {
+    // Nothing that stays quiet is made up later; a quiet minute leaves the
+    // release as it was.
+    const Scheduled due = scheduledAt(m_mode, time);
+    const bool rings = due != Scheduled::Nothing && scheduledBellRings(now);
+    switch (due) {
     case Scheduled::Nothing:
         break;
     case Scheduled::HourBell:
-        ring(BellKind::Main, Prelude::With, BellLength::Full);
-        m_releasePending = true;
-        break;
     case Scheduled::QuarterBell:
-        ring(BellKind::Quarter, Prelude::With, BellLength::Full);
-        m_releasePending = true;
+        if (rings) {
+            ring(due == Scheduled::HourBell ? BellKind::Main : BellKind::Quarter, Prelude::With,
+                 BellLength::Full);
+            m_releasePending = true;
+        }
         break;
     case Scheduled::Chime:
-        m_chimes.chime(m_hour, m_minute);
+        if (rings) {
+            m_chimes.chime(m_hour, m_minute);
+        }
         break;
     case Scheduled::RandomDraw:
-        if (m_random.minutePassed(
-                [this] { ring(BellKind::Main, Prelude::With, BellLength::Full); })) {
+        // The counting and the draws go on through quiet time as if the bell
+        // had rung, so that the bells a day stay as set.
+        if (m_random.minutePassed([this, rings] {
+                if (rings) {
+                    ring(BellKind::Main, Prelude::With, BellLength::Full);
+                }
+            }) &&
+            rings) {
             m_releasePending = true;
         }
         break;

@@ -4,6 +4,9 @@
 // the file dialog, which application is active, the tray icon and the
 // message loop.
 
+#include "core/QuietTime.h"
+
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -57,6 +60,19 @@ public:
     virtual void remove() = 0;
     // Opens the menu at the pointer, unless it is open already.
     virtual void popupMenu() = 0;
+    // The paused icon, its tip saying until when, and "Resume bells"; an
+    // invalid `until` shows the bells ringing again.
+    virtual void showPaused([[maybe_unused]] const QDateTime& until) {}
+};
+
+// The Preferences dialog: when the scheduled bells may ring, and their volume.
+class PreferencesPrompt {
+public:
+    virtual ~PreferencesPrompt() = default;
+    // Modal. `tryVolume` plays the main bell at a volume the user tries.
+    // The values confirmed, or nothing when cancelled.
+    virtual std::optional<quiet::Preferences>
+    ask(const quiet::Preferences& current, const std::function<void(int percent)>& tryVolume) = 0;
 };
 
 // The application object: its message loop.

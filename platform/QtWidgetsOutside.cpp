@@ -183,6 +183,13 @@ void QtTrayIcon::popupMenu() {
     }
 }
 
+void QtTrayIcon::showPaused(const QDateTime& until) {
+    const bool paused = until.isValid();
+    m_icon->setIcon(paused && !m_pausedIcon.isNull() ? m_pausedIcon : appIcon());
+    m_icon->setToolTip(paused ? quiet::pauseToolTip(until)
+                              : QString::fromUtf8(product::kDisplayName));
+}
+
 void QtApplication::processEvents() {
     QCoreApplication::processEvents();
 }

@@ -2,6 +2,7 @@
 
 #include "core/ShellPorts.h"
 
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 
@@ -58,6 +59,10 @@ public:
     void add() override;
     void remove() override;
     void popupMenu() override;
+    void showPaused(const QDateTime& until) override;
+
+    // The icon shown while the bells are paused, drawn by the views.
+    void setPausedIcon(const QIcon& icon) { m_pausedIcon = icon; }
 
 private:
     std::function<void(TrayEvent)> m_onEvent;
@@ -66,6 +71,7 @@ private:
     // asks to open the program.
     bool m_statusNotifier = false;
     QPointer<QMenu> m_menu;
+    QIcon m_pausedIcon;
 };
 
 class QtApplication : public Application {

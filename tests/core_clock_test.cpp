@@ -10,10 +10,15 @@
 #include "core/SettingsTable.h"
 #include "core/SoundFiles.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
+
+// A Wednesday.
+const QDate kDay(2026, 12, 16);
+const QDateTime kNoon(kDay, QTime(12, 0), QTimeZone::utc());
 
 // --- the schedule: second and mode -> what rings
 
@@ -308,7 +313,7 @@ protected:
 
     std::vector<QString> at(const QTime& time) {
         players.log.clear();
-        clock.secondPassed(time);
+        clock.secondPassed(QDateTime(kDay, time, QTimeZone::utc()));
         return players.log;
     }
 
@@ -350,7 +355,7 @@ TEST_F(BellClockTest, TheHourChimesThenStrikesEveryOtherSecond) {
 TEST_F(BellClockTest, TestChimesTheFullHourOfTheLastSecond) {
     clock.testPressed(); // before any second: midnight, struck as twelve
     EXPECT_EQ(clock.chimes().strokesLeft(), 25);
-    clock.secondPassed(QTime(13, 37, 5));
+    clock.secondPassed(QDateTime(kDay, QTime(13, 37, 5), QTimeZone::utc()));
     clock.testPressed();
     EXPECT_EQ(clock.chimes().strokesLeft(), 3);
 }
@@ -578,7 +583,7 @@ TEST(ClockSettingsTest, LoadFromEachKindOfSection) {
         EchoingDisplay display(settings);
         MemoryBackend backend;
         backend.values = c.stored;
-        settings.load(backend, display);
+        settings.load(backend, display, kNoon);
         ASSERT_NE(settings.list(), nullptr);
         EXPECT_EQ(settings.list()->lines(), c.lines);
         EXPECT_EQ(display.shownMode, c.mode);
@@ -607,13 +612,93 @@ TEST(ClockSettingsTest, LoadRefusesWhatItCannotRead) {
         MemoryBackend backend;
         backend.values = c.stored;
         try {
-            settings.load(backend, display);
+            settings.load(backend, display, kNoon);
             ADD_FAILURE() << "no error";
         } catch (const AppError& error) {
             EXPECT_EQ(error.message(), QLatin1String(c.error));
         }
         EXPECT_EQ(display.shownMode, std::nullopt) << "the mode is applied last";
     }
+}
+
+// The new keys are read leniently and apart from the six: a value of theirs
+// that is no text is the default, never an error, and a first run does not
+// add them to the list.
+TEST(ClockSettingsTest, TheBellValuesNeverStopTheLoad) {
+    const auto text = [](const char* name, const char* value) {
+        return StoredValue{QLatin1String(name), QLatin1String(value)};
+    };
+    ClockSettings settings;
+    EchoingDisplay display(settings);
+    MemoryBackend backend;
+    backend.values = {text("Mode", "Hourly"),
+                      text("TimesPerDay", "3"),
+                      text("Time1", "20"),
+                      text("Time2", "5"),
+                      {QStringLiteral("Volume"), std::nullopt},
+                      text("quietenabled", "1"),
+                      text("QuietFrom", "21:30"),
+                      text("QuietTo", "06:45"),
+                      text("QuietDays", "1111100"),
+                      text("PausedUntil", "2026-12-16T13:00:00")};
+    ASSERT_NO_THROW(settings.load(backend, display, kNoon));
+    const quiet::BellSettings& bells = settings.bells();
+    EXPECT_EQ(bells.preferences.volume, 100) << "a number where a text belongs";
+    EXPECT_TRUE(bells.preferences.quiet.limited) << "names match regardless of case";
+    EXPECT_EQ(bells.preferences.quiet.ringFrom, QTime(6, 45));
+    EXPECT_EQ(bells.preferences.quiet.ringTo, QTime(21, 30));
+    EXPECT_EQ(bells.pausedUntil, QDateTime(kDay, QTime(13, 0), QTimeZone::utc()));
+
+    ClockSettings late;
+    EchoingDisplay lateDisplay(late);
+    late.load(backend, lateDisplay, kNoon.addSecs(3600));
+    EXPECT_FALSE(late.bells().pausedUntil.isValid()) << "a pause over before the start";
+
+    ClockSettings first;
+    EchoingDisplay firstDisplay(first);
+    MemoryBackend empty;
+    first.load(empty, firstDisplay, kNoon);
+    EXPECT_EQ(first.list()->lines().size(), 6) << "a first run writes the six only";
+    EXPECT_EQ(first.bells(), quiet::BellSettings{});
+}
+
+// The one ring decision over every scheduled bell: quiet from 22:00 until
+// 07:00, or paused; the timer, Test and Play never ask.
+TEST_F(BellClockTest, QuietTimeSilencesEveryScheduledBell) {
+    quiet::Preferences night;
+    night.quiet.limited = true; // rings from 07:00 until 22:00
+    clock.settings().setPreferences(night);
+    const auto atDay = [this](int addDays, const QTime& time) {
+        players.log.clear();
+        clock.secondPassed(QDateTime(kDay.addDays(addDays), time, QTimeZone::utc()));
+        return !players.log.empty();
+    };
+    for (const Mode mode : {Mode::Hourly, Mode::Quarters, Mode::Westminster}) {
+        SCOPED_TRACE(modes::toIndex(mode));
+        clock.applyMode(mode, true);
+        EXPECT_FALSE(atDay(0, QTime(22, 0))) << "the quiet range begins at its first time";
+        EXPECT_FALSE(atDay(0, QTime(23, 0)));
+        EXPECT_FALSE(atDay(1, QTime(6, 45)));
+        EXPECT_TRUE(atDay(1, QTime(7, 0)));
+        EXPECT_TRUE(atDay(1, QTime(21, 45)) || mode == Mode::Hourly);
+        // Let a chime's strokes run out.
+        for (int s = 1; s < 30; ++s) {
+            atDay(1, QTime(21, 45, s));
+        }
+    }
+    clock.applyMode(Mode::Hourly, true);
+    clock.settings().setPreferences({});
+    clock.pause(quiet::PauseLength::OneHour, QDateTime(kDay, QTime(9, 30), QTimeZone::utc()));
+    EXPECT_FALSE(atDay(0, QTime(10, 0))) << "paused";
+    EXPECT_TRUE(atDay(0, QTime(11, 0))) << "the pause ended by itself at 10:30";
+    EXPECT_FALSE(clock.settings().bells().pausedUntil.isValid());
+
+    clock.settings().setPreferences(night);
+    players.log.clear();
+    clock.testPressed();
+    clock.previewPressed(BellKind::Main, PreviewButton::Play);
+    clock.tryPressed();
+    EXPECT_EQ(players.log.size(), 4u) << "the chime, its strikes opened, Play and Try";
 }
 
 } // namespace

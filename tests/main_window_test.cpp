@@ -30,8 +30,9 @@ protected:
           out(&traceText), trace(loop, out), clock(loop), timer(loop), events(loop),
           sound(loop, trace), settings(trace), autostart(trace), errorBox(trace), tray(trace),
           application(loop, trace),
-          outside{clock,    timer,  events,  sound, settings, autostart, process,
-                  errorBox, dialog, active, tray,  application} {
+          preferences(trace), outside{clock,     timer,       events,     sound,  settings,
+                                      autostart, process,     errorBox,   dialog, active,
+                                      tray,      application, preferences} {
         for (const char* name : {"bell.wav", "sbell.wav", "Invite.wav", "sInvite.wav"}) {
             sound.files.insert(QLatin1String(name), {30000, 22050});
         }
@@ -67,6 +68,7 @@ protected:
     FakeActiveApplication active;
     FakeTray tray;
     FakeApplication application;
+    FakePreferences preferences;
     Outside outside;
     std::unique_ptr<MainWindow> fm;
 };
@@ -216,6 +218,7 @@ TEST_F(MainWindowTest, Menus) {
     EXPECT_EQ(menus[1]->text(), QStringLiteral("Help"));
     const std::vector<std::tuple<QAction*, const char*, const char*>> items = {
         {action("Minimize1"), "Minimize", "Keeps running in System Tray"},
+        {action("Preferences1"), "Preferences...", "When the bells may ring, and how loud"},
         {action("Exit2"), "Exit", "Stops running but will run again after reboot"},
         {action("Remove2"), "Remove", "Will not run again until program is restarted"},
         {action("About1"), "About", ""},
@@ -225,7 +228,8 @@ TEST_F(MainWindowTest, Menus) {
         EXPECT_EQ(action->statusTip(), QLatin1String(hint));
     }
     EXPECT_EQ(menus[0]->menu()->actions(),
-              QList<QAction*>({action("Minimize1"), action("Exit2"), action("Remove2")}));
+              QList<QAction*>({action("Minimize1"), action("Preferences1"), action("Exit2"),
+                               action("Remove2")}));
     EXPECT_EQ(menus[1]->menu()->actions(), QList<QAction*>({action("About1")}));
 }
 

@@ -195,8 +195,8 @@ TEST(QuietSettingsText, ValuesAreWrittenInKeyOrderAndReadBackTheSame) {
     const auto values = bellSettingsValues(settings);
     const QList<std::pair<QString, QString>> expected = {
         {"QuietEnabled", "1"},
-        {"QuietFrom", "22:00"},
-        {"QuietTo", "07:30"},
+        {"QuietFrom", "07:30"},
+        {"QuietTo", "22:00"},
         {"QuietDays", "1111100"},
         {"PausedUntil", "2026-12-17T14:59:59"},
         {"Volume", "35"},
@@ -215,6 +215,26 @@ TEST(QuietSettingsText, ValuesAreWrittenInKeyOrderAndReadBackTheSame) {
     settings.preferences.quiet.limited = false;
     EXPECT_EQ(bellSettingsValues(settings)[0].second, QStringLiteral("0"));
     EXPECT_EQ(bellSettingsValues(settings)[4].second, QString()) << "not paused: empty";
+}
+
+// The stored keys name the quiet range: QuietFrom=22:00 QuietTo=07:00 is a
+// quiet night, ringing from 07:00 until 22:00.
+TEST(QuietSettingsText, TheStoredRangeIsTheQuietOne) {
+    const QMap<QString, QString> stored = {
+        {"QuietEnabled", "1"}, {"QuietFrom", "22:00"}, {"QuietTo", "07:00"}};
+    const BellSettings read = readBellSettings(
+        [&](const QString& key) { return stored.value(key); }, utc("2026-12-17T12:00:00"));
+    EXPECT_EQ(read.preferences.quiet.ringFrom, QTime(7, 0));
+    EXPECT_EQ(read.preferences.quiet.ringTo, QTime(22, 0));
+    const QuietHours& q = read.preferences.quiet;
+    EXPECT_FALSE(mayScheduledBellRing(q, {}, utc("2026-12-17T23:00:00"))) << "the night is quiet";
+    EXPECT_FALSE(mayScheduledBellRing(q, {}, utc("2026-12-17T22:00:00")));
+    EXPECT_TRUE(mayScheduledBellRing(q, {}, utc("2026-12-18T07:00:00")));
+    EXPECT_TRUE(mayScheduledBellRing(q, {}, utc("2026-12-17T21:45:00")));
+    EXPECT_EQ(bellSettingsValues(read)[1], (std::pair<QString, QString>{"QuietFrom", "22:00"}));
+    EXPECT_EQ(bellSettingsValues(read)[2], (std::pair<QString, QString>{"QuietTo", "07:00"}));
+    EXPECT_EQ(bellSettingsValues(BellSettings{})[1].second, QStringLiteral("22:00"))
+        << "the default quiet range is the night";
 }
 
 QuietHours ringBetween(int fromHour, int toHour, std::array<bool, 7> days = kAllDays) {

@@ -6,6 +6,7 @@
 #include "platform/widgets/MediaPlayerBar.h"
 #include "platform/widgets/SpinEdit.h"
 #include "ui/AboutBox.h"
+#include "ui/PauseMenu.h"
 #include "ui/TrayMenu.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@ MainWindow::MainWindow(Outside& outside, QWidget* parent)
     m_players = std::make_unique<MediaPlayerPair>(*m_bellPlayer, *m_tapPlayer);
     m_clock = std::make_unique<BellClock>(*m_players, static_cast<TimerDisplay&>(*this),
                                           m_outside.activeApp);
+    m_clock->setPauseDisplay(this);
     connectHandlers();
 }
 
@@ -74,6 +76,8 @@ void MainWindow::connectHandlers() {
             [this] { guarded([this] { m_clock->startStopPressed(); }); });
     connect(m_minimizeAction, &QAction::triggered, this,
             [this] { guarded([this] { hideToTray(); }); });
+    connect(m_preferencesAction, &QAction::triggered, this,
+            [this] { guarded([this] { showPreferences(); }); });
     connect(m_exitAction, &QAction::triggered, this, [this] { guarded([this] { exit(); }); });
     connect(m_removeAction, &QAction::triggered, this,
             [this] { guarded([this] { removeAndExit(); }); });
@@ -84,6 +88,14 @@ void MainWindow::connectHandlers() {
     connect(m_trayMenu.get(), &TrayMenu::exitChosen, this, [this] { guarded([this] { exit(); }); });
     connect(m_trayMenu.get(), &TrayMenu::removeChosen, this,
             [this] { guarded([this] { removeAndExit(); }); });
+    // "Pause bells" and "Resume bells" between "Open" and "Exit"; the menu
+    // owns them.
+    m_pauseItems = new PauseMenuItems(m_trayMenu.get(), m_trayMenu->exitAction());
+    connect(m_pauseItems, &PauseMenuItems::pauseChosen, this, [this](quiet::PauseLength length) {
+        guarded([this, length] { m_clock->pause(length, m_outside.clock.now()); });
+    });
+    connect(m_pauseItems, &PauseMenuItems::resumeChosen, this,
+            [this] { guarded([this] { m_clock->resume(); }); });
 }
 
 void MainWindow::start() {
@@ -91,8 +103,11 @@ void MainWindow::start() {
         m_outside.tray.add();
         setWorkingDirectory(m_outside.process);
         writeAutostartIfMissing(m_outside.autostart, m_outside.process);
-        m_clock->settings().load(m_outside.settings, *this);
+        m_clock->settings().load(m_outside.settings, *this, m_outside.clock.now());
     });
+    // Read before anything of the load could fail.
+    m_outside.sound.setVolume(m_clock->settings().bells().preferences.volume);
+    m_clock->settingsLoaded();
 }
 
 void MainWindow::secondPassed() {
@@ -100,7 +115,7 @@ void MainWindow::secondPassed() {
         const QDateTime now = m_outside.clock.now();
         m_clockLabel->setCaption(m_clockText(now));
         m_phaseLabel->setCaption(QString::number(m_clock->timer().number()));
-        m_clock->secondPassed(now.time());
+        m_clock->secondPassed(now);
     });
 }
 
@@ -173,6 +188,30 @@ void MainWindow::showAbout() {
         m_aboutBox->raise();
         m_aboutBox->activateWindow();
     }
+}
+
+// "Try" plays at the slider's volume; the volume stored is the one that
+// holds after the dialog, whether confirmed or cancelled.
+void MainWindow::showPreferences() {
+    const std::optional<quiet::Preferences> chosen =
+        m_outside.preferences.ask(m_clock->settings().bells().preferences, [this](int percent) {
+            guarded([this, percent] {
+                m_outside.sound.setVolume(percent);
+                m_clock->tryPressed();
+            });
+        });
+    if (chosen) {
+        m_clock->settings().setPreferences(*chosen);
+    }
+    m_outside.sound.setVolume(m_clock->settings().bells().preferences.volume);
+    if (chosen) {
+        m_clock->settings().saveBells();
+    }
+}
+
+void MainWindow::showPaused(const QDateTime& until) {
+    m_outside.tray.showPaused(until);
+    m_pauseItems->setPaused(until.isValid());
 }
 
 void MainWindow::showRunning(bool running) {

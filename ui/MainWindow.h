@@ -24,9 +24,13 @@ class MediaPlayerBar;
 class QCheckBox;
 class QAction;
 class AboutBox;
+class PauseMenuItems;
 class TrayMenu;
 
-class MainWindow : public QMainWindow, private TimerDisplay, private SettingsDisplay {
+class MainWindow : public QMainWindow,
+                   private TimerDisplay,
+                   private SettingsDisplay,
+                   private PauseDisplay {
     Q_OBJECT
 public:
     explicit MainWindow(Outside& outside, QWidget* parent = nullptr);
@@ -68,6 +72,8 @@ private:
     void showText(Setting setting, const QString& text) override;
     void showNumber(Setting setting, int value) override;
     void showMode(Mode mode) override;
+    // PauseDisplay
+    void showPaused(const QDateTime& until) override;
 
     // MainWindowLayout.cpp
     void buildLayout();
@@ -78,6 +84,7 @@ private:
     void showModePanels(std::optional<Mode> mode);
     void chooseSoundFile(Edit* edit, const QString& title);
     void showAbout();
+    void showPreferences();
 
     // MainWindowTray.cpp
     void trayEvent(TrayEvent event);
@@ -96,6 +103,8 @@ private:
     ClockText m_clockText;
     AboutBox* m_aboutBox = nullptr;
     std::unique_ptr<TrayMenu> m_trayMenu;
+    // Owned by the tray menu.
+    PauseMenuItems* m_pauseItems = nullptr;
     // The last file confirmed in the open-file dialog.
     QString m_chosenFile;
 
@@ -124,6 +133,7 @@ private:
     SpinEdit* m_walkEdit = nullptr;
     Button* m_startButton = nullptr;
     QAction* m_minimizeAction = nullptr;
+    QAction* m_preferencesAction = nullptr;
     QAction* m_exitAction = nullptr;
     QAction* m_removeAction = nullptr;
     QAction* m_aboutAction = nullptr;

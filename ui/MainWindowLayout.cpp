@@ -167,6 +167,9 @@ void MainWindow::buildLayout() {
     m_minimizeAction = file->addAction(QStringLiteral("Minimize"));
     m_minimizeAction->setObjectName(QLatin1String(names::kMinimizeAction));
     m_minimizeAction->setStatusTip(QStringLiteral("Keeps running in System Tray"));
+    m_preferencesAction = file->addAction(QStringLiteral("Preferences..."));
+    m_preferencesAction->setObjectName(QLatin1String(names::kPreferencesAction));
+    m_preferencesAction->setStatusTip(QStringLiteral("When the bells may ring, and how loud"));
     m_exitAction = file->addAction(QStringLiteral("Exit"));
     m_exitAction->setObjectName(QLatin1String(names::kExitAction));
     m_exitAction->setStatusTip(QStringLiteral("Stops running but will run again after reboot"));

@@ -35,6 +35,7 @@ inline constexpr char kWalkEdit[] = "seWalkTimer";
 inline constexpr char kStartButton[] = "bTimerStart";
 inline constexpr char kFileMenu[] = "File1";
 inline constexpr char kMinimizeAction[] = "Minimize1";
+inline constexpr char kPreferencesAction[] = "Preferences1";
 inline constexpr char kExitAction[] = "Exit2";
 inline constexpr char kRemoveAction[] = "Remove2";
 inline constexpr char kHelpMenu[] = "Help1";

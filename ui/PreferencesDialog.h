@@ -5,6 +5,7 @@
 // the user confirms; what they mean is the clock's business.
 
 #include "core/QuietTime.h"
+#include "core/ShellPorts.h"
 
 #include <QDialog>
 
@@ -48,4 +49,20 @@ public:
     QPushButton* btnTry;
     QPushButton* OKButton;
     QPushButton* CancelButton;
+};
+
+// The dialog as the program's port: modal over the main window, which stays
+// on top, so that the dialog is not hidden behind it.
+class DialogPreferencesPrompt : public PreferencesPrompt {
+public:
+    explicit DialogPreferencesPrompt(QWidget* parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget* parent) { m_parent = parent; }
+    std::optional<quiet::Preferences>
+    ask(const quiet::Preferences& current,
+        const std::function<void(int percent)>& tryVolume) override {
+        return PreferencesDialog::ask(m_parent, current, tryVolume);
+    }
+
+private:
+    QWidget* m_parent;
 };

@@ -550,6 +550,9 @@ CASES.update(DESKTOPS_CASES)
 from cases_never_freeze import never_freeze_cases  # noqa: E402
 CASES.update(never_freeze_cases(sys.modules[__name__]))
 
+# Cases of their own modules.
+import cases_quiet  # noqa: E402
+cases_quiet.register(sys.modules[__name__])
 
 # --------------------------------------------------------------------------
 

@@ -122,6 +122,13 @@ private:
 
 } // namespace
 
+void FakeSoundSystem::setVolume(int percent) {
+    if (percent != m_volume) {
+        m_volume = percent;
+        m_trace.line(QStringLiteral("volume"), {QString::number(percent)});
+    }
+}
+
 std::unique_ptr<SoundDevice> FakeSoundSystem::createDevice(const QString& playerName) {
     return std::make_unique<FakeSoundDevice>(playerName, files, m_loop, m_trace);
 }
@@ -192,4 +199,38 @@ void FakeApplication::quit() {
     m_trace.line(QStringLiteral("exit"));
     m_trace.close();
     m_loop.end();
+}
+
+void FakeTray::showPaused(const QDateTime& until) {
+    if (until.isValid()) {
+        m_trace.line(QStringLiteral("tray icon paused"));
+        m_trace.line(QStringLiteral("tray tip"), {quiet::pauseToolTip(until)});
+    } else {
+        m_trace.line(QStringLiteral("tray icon normal"));
+        m_trace.line(QStringLiteral("tray tip"), {QString::fromUtf8(product::kDisplayName)});
+    }
+}
+
+std::optional<quiet::Preferences>
+FakePreferences::ask(const quiet::Preferences& current,
+                     const std::function<void(int percent)>& tryVolume) {
+    m_trace.line(
+        QStringLiteral("preferences shown"),
+        {QStringLiteral("%1 %2 %3 %4 %5")
+             .arg(quiet::formatEnabled(current.quiet.limited),
+                  quiet::formatTimeOfDay(current.quiet.ringFrom),
+                  quiet::formatTimeOfDay(current.quiet.ringTo),
+                  quiet::formatDays(current.quiet.ringDays), quiet::formatVolume(current.volume))});
+    while (!steps.empty()) {
+        const FakePreferencesStep step = steps.front();
+        steps.pop_front();
+        if (step.kind == FakePreferencesStep::Try) {
+            tryVolume(step.volume);
+        } else if (step.kind == FakePreferencesStep::Accept) {
+            return step.values;
+        } else {
+            break;
+        }
+    }
+    return std::nullopt;
 }

@@ -65,10 +65,12 @@ class FakeSoundSystem : public SoundSystem {
 public:
     FakeSoundSystem(VirtualLoop& loop, Trace& trace) : m_loop(loop), m_trace(trace) {}
     std::unique_ptr<SoundDevice> createDevice(const QString& playerName) override;
-    void setVolume(int) override {}
+    // Printed only when it changes: a run at full volume prints nothing.
+    void setVolume(int percent) override;
     QMap<QString, FakeSoundFile> files;
 
 private:
+    int m_volume = 100;
     VirtualLoop& m_loop;
     Trace& m_trace;
 };
@@ -156,7 +158,29 @@ public:
     void add() override { m_trace.line(QStringLiteral("tray added")); }
     void remove() override { m_trace.line(QStringLiteral("tray removed")); }
     void popupMenu() override { m_trace.line(QStringLiteral("popup")); }
+    void showPaused(const QDateTime& until) override;
     std::function<void(TrayEvent)> onEvent;
+
+private:
+    Trace& m_trace;
+};
+
+// The Preferences dialog: each ask() prints "preferences shown" and plays the
+// queued steps up to the first accept or cancel; "Try" steps call tryVolume.
+// Nothing queued means cancelled.
+struct FakePreferencesStep {
+    enum Kind { Try, Accept, Cancel } kind = Cancel;
+    int volume = 0;
+    quiet::Preferences values;
+};
+
+class FakePreferences : public PreferencesPrompt {
+public:
+    explicit FakePreferences(Trace& trace) : m_trace(trace) {}
+    std::optional<quiet::Preferences>
+    ask(const quiet::Preferences& current,
+        const std::function<void(int percent)>& tryVolume) override;
+    std::deque<FakePreferencesStep> steps;
 
 private:
     Trace& m_trace;

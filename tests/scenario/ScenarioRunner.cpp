@@ -62,7 +62,7 @@ public:
 
 private:
     void watchTexts();
-    void dump(bool store);
+    void dump(const QString& what);
     SpinEdit* spin(const QString& name) const;
 
     QTextStream& m_out;
@@ -88,6 +88,7 @@ private:
     std::unique_ptr<FakeActiveApplication> m_active;
     std::unique_ptr<FakeTray> m_tray;
     std::unique_ptr<FakeApplication> m_app;
+    std::unique_ptr<FakePreferences> m_preferences;
     std::unique_ptr<Outside> m_outside;
     std::unique_ptr<MainWindow> m_fm;
     std::unique_ptr<AboutBox> m_about;
@@ -136,9 +137,10 @@ void Runner::start(qint64 startMs) {
     m_active = std::make_unique<FakeActiveApplication>();
     m_tray = std::make_unique<FakeTray>(*m_trace);
     m_app = std::make_unique<FakeApplication>(*m_loop, *m_trace);
+    m_preferences = std::make_unique<FakePreferences>(*m_trace);
     m_outside.reset(new Outside{*m_clock, *m_timer, *m_events, *m_sound, *m_settings,
                                 *m_autostartEntry, *m_process, *m_errorBox, *m_dialog, *m_active,
-                                *m_tray, *m_app});
+                                *m_tray, *m_app, *m_preferences});
 
     m_fm = std::make_unique<MainWindow>(*m_outside);
     m_windowWatch = std::make_unique<VisibilityWatch>(*m_trace, QStringLiteral("window"));
@@ -208,8 +210,23 @@ void Runner::act(const ScriptLine& line) {
         m_dialog->outcomes.push_back(w[0] == QLatin1String("accept")
                                          ? std::optional<QString>(line.text)
                                          : std::nullopt);
+    } else if (v == QLatin1String("preferences")) {
+        FakePreferencesStep step;
+        if (w[0] == QLatin1String("try")) {
+            step.kind = FakePreferencesStep::Try;
+            step.volume = w[1].toInt();
+        } else if (w[0] == QLatin1String("accept")) {
+            // As the dialog shows them: ring only between FROM and TO.
+            step.kind = FakePreferencesStep::Accept;
+            step.values.quiet.limited = quiet::parseEnabled(w[1]);
+            step.values.quiet.ringFrom = quiet::parseTimeOfDay(w[2]);
+            step.values.quiet.ringTo = quiet::parseTimeOfDay(w[3]);
+            step.values.quiet.ringDays = quiet::parseDays(w[4]);
+            step.values.volume = w[5].toInt();
+        }
+        m_preferences->steps.push_back(step);
     } else if (v == QLatin1String("dump")) {
-        dump(!w.isEmpty());
+        dump(w.value(0));
     } else {
         loop.runHandler([&] {
             if (v == QLatin1String("click")) {
@@ -247,9 +264,26 @@ void Runner::act(const ScriptLine& line) {
                     fm.trayMenu()
                         ->findChild<QAction*>(QLatin1String(names::kTrayOpenAction))
                         ->trigger();
+                } else if (w[0] == QLatin1String("PauseHour")) {
+                    fm.trayMenu()
+                        ->findChild<QAction*>(QLatin1String("PauseHour1"))
+                        ->trigger();
+                } else if (w[0] == QLatin1String("Pause3Hours")) {
+                    fm.trayMenu()
+                        ->findChild<QAction*>(QLatin1String("PauseHours1"))
+                        ->trigger();
+                } else if (w[0] == QLatin1String("PauseTomorrow")) {
+                    fm.trayMenu()
+                        ->findChild<QAction*>(QLatin1String("PauseTomorrow1"))
+                        ->trigger();
+                } else if (w[0] == QLatin1String("Resume")) {
+                    fm.trayMenu()
+                        ->findChild<QAction*>(QLatin1String("ResumeBells1"))
+                        ->trigger();
                 } else {
                     fm.findChild<QAction*>(w[0] + (w[0] == QLatin1String("Minimize") ||
-                                                           w[0] == QLatin1String("About")
+                                                           w[0] == QLatin1String("About") ||
+                                                           w[0] == QLatin1String("Preferences")
                                                        ? QStringLiteral("1")
                                                        : QStringLiteral("2")))
                         ->trigger();
@@ -268,8 +302,15 @@ void Runner::act(const ScriptLine& line) {
     }
 }
 
-void Runner::dump(bool store) {
-    if (store) {
+void Runner::dump(const QString& what) {
+    if (what == QLatin1String("bells")) {
+        for (const auto& [key, text] :
+             quiet::bellSettingsValues(m_fm->clock().settings().bells())) {
+            m_trace->line(QStringLiteral("bell-setting"), {key, text});
+        }
+        return;
+    }
+    if (what == QLatin1String("store")) {
         for (const FakeValue& value : m_settings->values) {
             m_trace->line(QStringLiteral("stored-value"), {value.name, value.text});
         }

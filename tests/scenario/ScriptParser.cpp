@@ -168,7 +168,10 @@ void checkLine(ScriptLine& line, const QString& body, bool started) {
         expectOneOf(words[0], {"edtBellSound", "edtQuarterSound"}, "control");
     } else if (v == QLatin1String("menu")) {
         plain(1);
-        expectOneOf(words[0], {"Minimize", "Exit", "Remove", "About", "Open"}, "menu item");
+        expectOneOf(words[0],
+                    {"Minimize", "Exit", "Remove", "About", "Open", "Preferences", "PauseHour",
+                     "Pause3Hours", "PauseTomorrow", "Resume"},
+                    "menu item");
     } else if (v == QLatin1String("tray")) {
         plain(1);
         expectOneOf(words[0], {"rightpress", "doubleclick", "click", "activate"}, "tray event");
@@ -177,8 +180,33 @@ void checkLine(ScriptLine& line, const QString& body, bool started) {
         expectOneOf(words[0], {"other", "self"}, "application");
     } else if (v == QLatin1String("dump")) {
         line.words = words;
-        if (!words.isEmpty() && words != QStringList{QStringLiteral("store")}) {
-            throw LineError(QStringLiteral("dump takes nothing or \"store\""));
+        if (!words.isEmpty() && words != QStringList{QStringLiteral("store")} &&
+            words != QStringList{QStringLiteral("bells")}) {
+            throw LineError(QStringLiteral("dump takes nothing, \"store\" or \"bells\""));
+        }
+    } else if (v == QLatin1String("preferences")) {
+        line.words = words;
+        if (words.isEmpty()) {
+            throw LineError(QStringLiteral("preferences takes accept, try or cancel"));
+        }
+        expectOneOf(words[0], {"accept", "try", "cancel"}, "step");
+        static const QRegularExpression time(QStringLiteral("^([01]\\d|2[0-3]):[0-5]\\d$"));
+        static const QRegularExpression days(QStringLiteral("^[01]{7}$"));
+        static const QRegularExpression percent(QStringLiteral("^(100|[1-9]?\\d)$"));
+        if (words[0] == QLatin1String("try") &&
+            (words.size() != 2 || !percent.match(words[1]).hasMatch())) {
+            throw LineError(QStringLiteral("preferences try takes a VOLUME 0-100"));
+        }
+        if (words[0] == QLatin1String("accept") &&
+            (words.size() != 6 ||
+             (words[1] != QLatin1String("0") && words[1] != QLatin1String("1")) ||
+             !time.match(words[2]).hasMatch() || !time.match(words[3]).hasMatch() ||
+             !days.match(words[4]).hasMatch() || !percent.match(words[5]).hasMatch())) {
+            throw LineError(QStringLiteral(
+                "preferences accept takes 0|1 RINGFROM RINGTO DAYS VOLUME (HH:MM, 7x 0|1)"));
+        }
+        if (words[0] == QLatin1String("cancel")) {
+            expectWords(line, 1);
         }
     } else {
         throw LineError(QStringLiteral("unknown command \"%1\"").arg(v));
