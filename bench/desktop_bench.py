@@ -392,6 +392,11 @@ def measure_idle(session, program_path, reference_path, seconds=60.0, settle=5.0
         time.sleep(pause)
     profile = session.profile("idle")
     write_settings(profile, returning_user("Hourly"))
+    # Pages of a file written moments ago (the build's executables and
+    # sounds) stay dirty in the page cache until written back, and count as
+    # Private_Dirty of whoever maps them: flushed first, they weigh on
+    # neither process.
+    os.sync()
     program = session.start_program(program_path, profile)
     reference = session.start_reference(reference_path, session.profile("idle-reference"),
                                         hidden=True, name="idle-reference")

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <sndfile.h>
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -80,6 +81,125 @@ QString cannotOpen(const QString& fileName, const QString& reason) {
     return QStringLiteral("Cannot open \"%1\": %2").arg(fileName, reason);
 }
 
+// The samples of an open sound. A file that holds them as the output takes
+// them (16-bit PCM in the machine's byte order) is played from its own pages,
+// mapped read-only: clean pages of the page cache, which cost the program no
+// memory of its own and which the kernel may drop and read again. Every
+// other format is decoded into a copy.
+struct Samples {
+    const qint16* data = nullptr;
+    qint64 frames = 0;
+    std::vector<qint16> decoded;
+    QFile mapped;
+    // What the mapped file was when it was mapped: a file cut short under
+    // the mapping would fault on reading, so a play checks it first.
+    qint64 size = 0;
+    QDateTime modified;
+
+    bool changedOnDisk() const {
+        if (!mapped.isOpen()) {
+            return false;
+        }
+        const QFileInfo now(mapped.fileName());
+        return now.size() != size || now.lastModified() != modified;
+    }
+};
+
+// libsndfile reads the mapped file through these, so that it is parsed from
+// the very pages that are played, and so that where its reads of the first
+// frame start tells where the samples lie.
+struct MappedReader {
+    const uchar* bytes = nullptr;
+    sf_count_t size = 0;
+    sf_count_t position = 0;
+
+    static sf_count_t length(void* self) { return static_cast<MappedReader*>(self)->size; }
+    static sf_count_t seek(sf_count_t offset, int whence, void* self) {
+        auto& r = *static_cast<MappedReader*>(self);
+        const sf_count_t base = whence == SEEK_CUR ? r.position : whence == SEEK_END ? r.size : 0;
+        r.position = std::clamp<sf_count_t>(base + offset, 0, r.size);
+        return r.position;
+    }
+    static sf_count_t read(void* into, sf_count_t count, void* self) {
+        auto& r = *static_cast<MappedReader*>(self);
+        const sf_count_t n = std::clamp<sf_count_t>(r.size - r.position, 0, count);
+        std::memcpy(into, r.bytes + r.position, static_cast<size_t>(n));
+        r.position += n;
+        return n;
+    }
+    static sf_count_t write(const void*, sf_count_t, void*) { return 0; }
+    static sf_count_t tell(void* self) { return static_cast<MappedReader*>(self)->position; }
+};
+
+// The samples of `file` (opened by libsndfile as `info`) in place, or null
+// when they cannot be played from the file's own pages.
+std::shared_ptr<Samples> mapSamples(const QString& fileName, SNDFILE* file, const SF_INFO& info) {
+    const int major = info.format & SF_FORMAT_TYPEMASK;
+    if ((info.format & SF_FORMAT_SUBMASK) != SF_FORMAT_PCM_16 ||
+        (major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX) || info.frames <= 0 ||
+        sf_command(file, SFC_RAW_DATA_NEEDS_ENDSWAP, nullptr, 0) != SF_FALSE) {
+        return nullptr;
+    }
+    auto samples = std::make_shared<Samples>();
+    samples->mapped.setFileName(fileName);
+    if (!samples->mapped.open(QIODevice::ReadOnly)) {
+        return nullptr;
+    }
+    const QFileInfo was(samples->mapped);
+    samples->size = samples->mapped.size();
+    samples->modified = was.lastModified();
+    const uchar* bytes = samples->mapped.map(0, samples->size);
+    if (!bytes) {
+        return nullptr;
+    }
+    MappedReader reader{bytes, samples->size, 0};
+    SF_VIRTUAL_IO io{&MappedReader::length, &MappedReader::seek, &MappedReader::read,
+                     &MappedReader::write, &MappedReader::tell};
+    SF_INFO mappedInfo{};
+    SNDFILE* parsed = sf_open_virtual(&io, SFM_READ, &mappedInfo, &reader);
+    if (!parsed) {
+        return nullptr;
+    }
+    const qint64 channels = info.channels;
+    const auto frameBytes = static_cast<sf_count_t>(channels * sizeof(qint16));
+    // The file's first and last frames, as libsndfile reads them, must be
+    // the mapped bytes where its reads of them start: else it is decoded.
+    // Returns where frame 0 lies, or -1.
+    const auto startIfMatches = [&](sf_count_t frame, sf_count_t count) -> sf_count_t {
+        if (sf_seek(parsed, frame, SEEK_SET) != frame) {
+            return -1;
+        }
+        const sf_count_t at = reader.position;
+        const sf_count_t start = at - frame * frameBytes;
+        if (start < 0 || start % static_cast<sf_count_t>(sizeof(qint16)) != 0 ||
+            start + info.frames * frameBytes > reader.size) {
+            return -1;
+        }
+        std::vector<qint16> read(static_cast<size_t>(count * channels));
+        const bool same =
+            sf_readf_short(parsed, read.data(), count) == count &&
+            std::memcmp(read.data(), bytes + at, static_cast<size_t>(count * frameBytes)) == 0;
+        return same ? start : -1;
+    };
+    constexpr sf_count_t kCheckedFrames = 1024;
+    const sf_count_t checked = std::min(kCheckedFrames, info.frames);
+    sf_count_t start = -1;
+    if (mappedInfo.frames == info.frames && mappedInfo.channels == info.channels &&
+        mappedInfo.format == info.format) {
+        start = startIfMatches(0, checked);
+        if (start >= 0 && startIfMatches(info.frames - checked, checked) != start) {
+            start = -1;
+        }
+    }
+    sf_close(parsed);
+    if (start < 0) {
+        return nullptr;
+    }
+    samples->data = reinterpret_cast<const qint16*>(bytes + start);
+    samples->frames = info.frames;
+    return samples;
+}
+
 } // namespace
 
 // Everything SDL's audio subsystem is asked (start, open, close, quit) runs
@@ -91,7 +211,10 @@ class SdlSoundThread {
 public:
     SdlSoundThread() : m_state(std::make_shared<State>()) {
         m_thread = std::thread([state = m_state] { serve(*state); });
-        run(
+        // Connecting to the sound server takes a while, and nothing needs it
+        // before the first play: the start-up goes on meanwhile. The first
+        // output opened waits for it, being queued behind it.
+        post(
             [state = m_state] {
                 SDL_SetMainReady();
                 // How the desktop's mixer lists the program and its streams;
@@ -111,8 +234,7 @@ public:
                 } else {
                     state->audioStarted = true;
                 }
-            },
-            IfStuck::Queue);
+            });
     }
 
     ~SdlSoundThread() {
@@ -141,6 +263,13 @@ public:
     SdlSoundThread& operator=(const SdlSoundThread&) = delete;
 
     enum class IfStuck { Skip, Queue };
+
+    // Queues `task` on the sound thread and returns at once.
+    void post(std::function<void()> task) {
+        std::lock_guard lock(m_state->mutex);
+        m_state->tasks.emplace_back(++m_state->posted, std::move(task));
+        m_state->changed.notify_all();
+    }
 
     // Runs `task` on the sound thread. Returns true once it has run, false
     // when it has not run within the wait: the thread is stuck, and the task
@@ -238,7 +367,7 @@ private:
         // Set before the output is asked for, constant after.
         SdlSoundDevice* device = nullptr;
         QString playerName;
-        std::shared_ptr<const std::vector<qint16>> samples;
+        std::shared_ptr<const Samples> samples;
         int rate = 1;
         int channels = 0;
         int rampFrames = 1;
@@ -281,7 +410,8 @@ private:
     std::shared_ptr<const std::atomic<float>> m_volume;
     // 16-bit: half the memory of floats for a long bell. Shared with the
     // plays, which an output left stuck in the sound server may outlive.
-    std::shared_ptr<const std::vector<qint16>> m_samples;
+    std::shared_ptr<const Samples> m_samples;
+    QString m_fileName;
     int m_rate = 1;
     int m_channels = 1;
     qint64 m_frames = 0;
@@ -346,6 +476,16 @@ std::optional<QString> SdlSoundDevice::open(const QString& fileName) {
         sf_close(file);
         return tooLong();
     }
+    if (auto mapped = mapSamples(fileName, file, info)) {
+        sf_close(file);
+        m_frames = mapped->frames;
+        m_samples = std::move(mapped);
+        m_fileName = fileName;
+        m_rate = info.samplerate;
+        m_channels = info.channels;
+        m_position = 0;
+        return std::nullopt;
+    }
     // Floating-point files hold samples in -1..1. libsndfile would hand them
     // out as shorts near zero, inaudible, or (asked to scale) raised to full
     // scale by their peak; read as floats, they keep their level.
@@ -393,7 +533,12 @@ std::optional<QString> SdlSoundDevice::open(const QString& fileName) {
     }
     samples.shrink_to_fit();
     m_frames = static_cast<qint64>(samples.size()) / info.channels;
-    m_samples = std::make_shared<const std::vector<qint16>>(std::move(samples));
+    auto decoded = std::make_shared<Samples>();
+    decoded->decoded = std::move(samples);
+    decoded->data = decoded->decoded.data();
+    decoded->frames = m_frames;
+    m_samples = std::move(decoded);
+    m_fileName = fileName;
     m_rate = info.samplerate;
     m_channels = info.channels;
     m_position = 0;
@@ -418,6 +563,16 @@ void SdlSoundDevice::seekToStart() {
 
 void SdlSoundDevice::play(std::optional<EndPosition> to, bool wait, std::function<void()> ended) {
     cut();
+    // A mapped file rewritten since it was opened is opened again as it is
+    // now: its old length may no longer be there to read.
+    if (m_samples && m_samples->changedOnDisk()) {
+        const qint64 position = m_position;
+        if (const std::optional<QString> error = open(m_fileName)) {
+            qWarning("Sound of player %ls: %ls", qUtf16Printable(m_name),
+                     qUtf16Printable(*error));
+        }
+        m_position = std::min(position, m_frames);
+    }
     if (m_position >= m_frames) {
         m_position = 0;
     }
@@ -572,7 +727,7 @@ void SDLCALL SdlSoundDevice::feed(void* userdata, Uint8* stream, int length) {
 // SDL's audio thread, under the play's lock: the next `frames` frames from
 // the play's position, at the volume and through the fade.
 void SdlSoundDevice::mix(Play& play, qint16* out, qint64 frames) {
-    const qint16* in = play.samples->data() + play.position * play.channels;
+    const qint16* in = play.samples->data + play.position * play.channels;
     const float target = play.volume->load(std::memory_order_relaxed);
     if (play.gain == 1.0f && target == 1.0f && play.position + frames <= play.fadeFrom) {
         // Full volume, no fade: the samples as they are, bit for bit.

@@ -2,6 +2,7 @@
 
 #include "core/ProductIdentity.h"
 
+#include <QGuiApplication>
 #include <QtGlobal>
 
 // Outside any namespace, as the resource macro requires.
@@ -10,6 +11,11 @@ void registerAppIconResource() {
 }
 
 QIcon appIcon() {
+    // The windows, the tray and the About box share one icon, so that each
+    // size is drawn from the SVG once, not once per user of the icon.
+    if (const QIcon shared = QGuiApplication::windowIcon(); !shared.isNull()) {
+        return shared;
+    }
     registerAppIconResource();
     return QIcon::fromTheme(QString::fromUtf8(product::kAppId), QIcon(QLatin1String(kAppIconPath)));
 }

@@ -11,5 +11,6 @@ void registerAppIconResource();
 
 // The icon the windows, the tray and the About box show: the icon theme's,
 // named by the app id, where the theme has it (an installed program's icon,
-// or one the user's theme draws), else the built-in drawing.
+// or one the user's theme draws), else the built-in drawing. Once the
+// application's window icon is set, that icon itself, sizes drawn included.
 QIcon appIcon();

@@ -86,3 +86,18 @@ TEST(AppIconTest, TheDrawingFillsItsCanvas) {
 }
 
 } // namespace
+
+namespace {
+
+// Once the program has set its window icon, the tray and the About box get
+// that very icon: a size drawn for one is not drawn again for the other.
+TEST(AppIconTest, OnceSetTheWindowIconIsTheOneShared) {
+    IconTheme theme;
+    const QIcon first = appIcon();
+    QGuiApplication::setWindowIcon(first);
+    EXPECT_EQ(appIcon().cacheKey(), first.cacheKey());
+    QGuiApplication::setWindowIcon(QIcon());
+    EXPECT_NE(appIcon().cacheKey(), first.cacheKey()) << "no icon set, a new one is made";
+}
+
+} // namespace

@@ -641,6 +641,61 @@ TEST_F(OutputTest, EveryFormatPlaysAtItsLevel) {
     }
 }
 
+// A 16-bit file is played from its own mapped bytes, wherever libsndfile
+// finds them; one in the other byte order is decoded. Each plays sample for
+// sample.
+TEST_F(OutputTest, SixteenBitFilesPlayExactlyWhereverTheirSamplesLie) {
+    const qint64 frames = framesOfMs(200);
+    const struct {
+        const char* label;
+        int endian;
+        bool titleFirst;
+        bool titleLast;
+    } cases[] = {
+        {"a chunk before the samples", SF_ENDIAN_FILE, true, false},
+        {"a chunk after the samples", SF_ENDIAN_FILE, false, true},
+        {"big-endian (RIFX)", SF_ENDIAN_BIG, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString file = path(QStringLiteral("%1.wav").arg(QLatin1String(c.label)));
+        SF_INFO info{};
+        info.samplerate = kRate;
+        info.channels = kChannels;
+        info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16 | c.endian;
+        SNDFILE* out = sf_open(QFile::encodeName(file).constData(), SFM_WRITE, &info);
+        ASSERT_NE(out, nullptr) << sf_strerror(nullptr);
+        if (c.titleFirst) {
+            sf_set_string(out, SF_STR_TITLE, "A title long enough to move the samples along");
+        }
+        std::vector<short> samples;
+        for (qint64 i = 0; i < frames; ++i) {
+            for (int channel = 0; channel < kChannels; ++channel) {
+                samples.push_back(rampSample(i, channel));
+            }
+        }
+        ASSERT_EQ(sf_writef_short(out, samples.data(), frames), frames);
+        if (c.titleLast) {
+            sf_set_string(out, SF_STR_COMMENT, "A comment after the samples");
+        }
+        sf_close(out);
+
+        SoundDevice& sound = device(file);
+        expectRamp(play(sound, std::nullopt), 0, frames);
+    }
+}
+
+// A file rewritten in place while it is open, here shorter than it was, is
+// played as it is now: its old length is no longer there to read.
+TEST_F(OutputTest, AFileRewrittenWhileOpenPlaysAsItIsNow) {
+    const QString file = path(QStringLiteral("rewritten.wav"));
+    writeRamp(file, framesOfMs(300));
+    SoundDevice& sound = device(file);
+    expectRamp(play(sound, EndPosition{100, PositionUnit::Samples}), 0, 100, Cut::Faded);
+    writeRamp(file, framesOfMs(50));
+    expectRamp(play(sound, std::nullopt), 100, framesOfMs(50) - 100);
+}
+
 // --- one `ended` per play -----------------------------------------------------
 
 using EndedTest = SoundTest;
