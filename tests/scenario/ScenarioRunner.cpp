@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
+#include <QHash>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -260,26 +261,16 @@ void Runner::act(const ScriptLine& line) {
             } else if (v == QLatin1String("dblclick")) {
                 emit fm.findChild<Edit*>(w[0])->doubleClicked();
             } else if (v == QLatin1String("menu")) {
-                if (w[0] == QLatin1String("Open")) {
-                    fm.trayMenu()
-                        ->findChild<QAction*>(QLatin1String(names::kTrayOpenAction))
-                        ->trigger();
-                } else if (w[0] == QLatin1String("PauseHour")) {
-                    fm.trayMenu()
-                        ->findChild<QAction*>(QLatin1String("PauseHour1"))
-                        ->trigger();
-                } else if (w[0] == QLatin1String("Pause3Hours")) {
-                    fm.trayMenu()
-                        ->findChild<QAction*>(QLatin1String("PauseHours1"))
-                        ->trigger();
-                } else if (w[0] == QLatin1String("PauseTomorrow")) {
-                    fm.trayMenu()
-                        ->findChild<QAction*>(QLatin1String("PauseTomorrow1"))
-                        ->trigger();
-                } else if (w[0] == QLatin1String("Resume")) {
-                    fm.trayMenu()
-                        ->findChild<QAction*>(QLatin1String("ResumeBells1"))
-                        ->trigger();
+                // The tray menu's items, by the script's word for each.
+                static const QHash<QString, QString> trayItems = {
+                    {QStringLiteral("Open"), QLatin1String(names::kTrayOpenAction)},
+                    {QStringLiteral("PauseHour"), QStringLiteral("PauseHour1")},
+                    {QStringLiteral("Pause3Hours"), QStringLiteral("PauseHours1")},
+                    {QStringLiteral("PauseTomorrow"), QStringLiteral("PauseTomorrow1")},
+                    {QStringLiteral("Resume"), QStringLiteral("ResumeBells1")},
+                };
+                if (const auto item = trayItems.constFind(w[0]); item != trayItems.cend()) {
+                    fm.trayMenu()->findChild<QAction*>(*item)->trigger();
                 } else {
                     fm.findChild<QAction*>(w[0] + (w[0] == QLatin1String("Minimize") ||
                                                            w[0] == QLatin1String("About") ||
