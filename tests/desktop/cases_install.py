@@ -8,8 +8,7 @@ import struct
 import subprocess
 import time
 
-from desktop_cases import (PRELUDE_SECONDS, case, check_follows, check_length, check_onset,
-                           check_sequence, start_before, utc, wait_sounds)
+from desktop_cases import case, check_hour_rings, start_before, utc
 from desktop_session import Session, Xlib, check, log, wait_for, write_test_sounds
 
 PREFIX = "/usr"
@@ -63,13 +62,7 @@ def installed_program(context):
         program, hour, since, _ = start_before(session, program_path, profile,
                                                utc("2026-12-16 10:00:00"), lead=3)
         window = program.wait_main_window()
-        sounds = wait_sounds(session.recorder, since, 2, hour + PRELUDE_SECONDS + 8,
-                             "the prelude and the bell", complete=False)
-        check_sequence(session.recorder, sounds, ["prelude", "bell"])
-        prelude, bell = sounds[:2]
-        check_onset(session.recorder, prelude, hour, "the prelude")
-        check_length(prelude, PRELUDE_SECONDS, "the prelude")
-        check_follows(prelude, bell, "the main bell")
+        check_hour_rings(session, since, hour)
 
         installed_about = open_about(session, program, window)
         shown = file_version(program_path)

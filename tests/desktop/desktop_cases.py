@@ -239,6 +239,17 @@ def check_follows(first, second, what, within=1.0):
           f"(within {within * 1000:.0f} ms)")
 
 
+def check_hour_rings(session, since, hour):
+    """The hour's prelude tap begins at the full hour, then the main bell."""
+    sounds = wait_sounds(session.recorder, since, 2, hour + PRELUDE_SECONDS + 8,
+                         "the prelude and the bell", complete=False)
+    check_sequence(session.recorder, sounds, ["prelude", "bell"])
+    prelude, bell = sounds[:2]
+    check_onset(session.recorder, prelude, hour, "the prelude")
+    check_length(prelude, PRELUDE_SECONDS, "the prelude")
+    check_follows(prelude, bell, "the main bell")
+
+
 def start_before(session, program_path, profile, target, lead):
     """Starts the program with its clock `lead` to `lead` + 1 seconds before
     `target`. Returns the program, the real moment its clock reaches
@@ -438,13 +449,7 @@ def hourly_bell(context):
         write_settings(profile, returning_user({"Mode": "Hourly"}))
         program, hour, since, _ = start_before(
             session, program_path, profile, utc("2026-12-16 10:00:00"), lead=2)
-        sounds = wait_sounds(session.recorder, since, 2, hour + PRELUDE_SECONDS + 8,
-                             "the prelude and the bell", complete=False)
-        check_sequence(session.recorder, sounds, ["prelude", "bell"])
-        prelude, bell = sounds[:2]
-        check_onset(session.recorder, prelude, hour, "the prelude")
-        check_length(prelude, PRELUDE_SECONDS, "the prelude")
-        check_follows(prelude, bell, "the main bell")
+        check_hour_rings(session, since, hour)
         program.check_running()
 
 
