@@ -1,6 +1,7 @@
 #include "platform/SdlSound.h"
 
 #include "core/ProductIdentity.h"
+#include "platform/MapGuard.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
@@ -91,10 +92,23 @@ struct Samples {
     qint64 frames = 0;
     std::vector<qint16> decoded;
     QFile mapped;
-    // What the mapped file was when it was mapped: a file cut short under
-    // the mapping would fault on reading, so a play checks it first.
+    // The map's slot in the SIGBUS guard, or -1.
+    int guardSlot = -1;
+    // What the mapped file was when it was mapped: a file changed since is
+    // opened again before a play, so that a play reads what it holds now.
     qint64 size = 0;
     QDateTime modified;
+
+    Samples() = default;
+    Samples(const Samples&) = delete;
+    Samples& operator=(const Samples&) = delete;
+    // Out of the guard before `mapped` unmaps the range on closing: the
+    // range may be mapped again, by anyone, at once.
+    ~Samples() {
+        if (guardSlot >= 0) {
+            mapguard::remove(guardSlot);
+        }
+    }
 
     bool changedOnDisk() const {
         if (!mapped.isOpen()) {
@@ -150,6 +164,11 @@ std::shared_ptr<Samples> mapSamples(const QString& fileName, SNDFILE* file, cons
     samples->modified = was.lastModified();
     const uchar* bytes = samples->mapped.map(0, samples->size);
     if (!bytes) {
+        return nullptr;
+    }
+    // Guarded from here: libsndfile's parse below reads the map as well.
+    samples->guardSlot = mapguard::add(bytes, samples->size);
+    if (samples->guardSlot < 0) {
         return nullptr;
     }
     MappedReader reader{bytes, samples->size, 0};

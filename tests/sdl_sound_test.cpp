@@ -696,6 +696,34 @@ TEST_F(OutputTest, AFileRewrittenWhileOpenPlaysAsItIsNow) {
     expectRamp(play(sound, std::nullopt), 100, framesOfMs(50) - 100);
 }
 
+// A file cut short while it plays (copying a new sound over it truncates it
+// first) no longer holds the pages the play goes on to read: the play goes
+// on in silence to its end, and the file is played as it is afterwards.
+TEST_F(OutputTest, AFileCutShortWhilePlayingEndsInSilence) {
+    const QString file = path(QStringLiteral("cut.wav"));
+    const qint64 frames = framesOfMs(1000);
+    writeRamp(file, frames);
+    SoundDevice& sound = device(file);
+    QFile::remove(m_capture);
+    Ends ends;
+    sound.play(std::nullopt, false, ends.handler());
+    processEventsFor(150);
+    ASSERT_EQ(::truncate(QFile::encodeName(file).constData(), 300), 0);
+    EXPECT_TRUE(processEventsUntil([&] { return ends.count() > 0; }, 4000));
+    processEventsFor(100);
+    EXPECT_EQ(ends.count(), 1);
+    // What was played before the cut is the ramp's start; the rest silence.
+    const std::vector<qint16> cut = captured();
+    const auto silence = std::find(cut.begin(), cut.end(), qint16(0));
+    const qint64 played = (silence - cut.begin()) / kChannels;
+    EXPECT_GT(played, 0);
+    EXPECT_LT(played, frames) << "the play read what the file no longer holds";
+    expectRamp(cut, 0, played);
+
+    writeRamp(file, framesOfMs(50));
+    expectRamp(play(sound, std::nullopt), 0, framesOfMs(50));
+}
+
 // --- one `ended` per play -----------------------------------------------------
 
 using EndedTest = SoundTest;
