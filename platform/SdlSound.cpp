@@ -369,6 +369,9 @@ public:
     void seekToStart() override;
 
 private:
+    // Takes `samples` as the open sound, played from its start.
+    void hold(std::shared_ptr<Samples> samples, const QString& fileName, const SF_INFO& info);
+
     // One play, shared by the GUI thread, the sound thread (which opens and
     // closes its output) and SDL's audio thread (which feeds it). The part
     // under `mutex` is shared with SDL's audio thread.
@@ -497,12 +500,7 @@ std::optional<QString> SdlSoundDevice::open(const QString& fileName) {
     }
     if (auto mapped = mapSamples(fileName, file, info)) {
         sf_close(file);
-        m_frames = mapped->frames;
-        m_samples = std::move(mapped);
-        m_fileName = fileName;
-        m_rate = info.samplerate;
-        m_channels = info.channels;
-        m_position = 0;
+        hold(std::move(mapped), fileName, info);
         return std::nullopt;
     }
     // Floating-point files hold samples in -1..1. libsndfile would hand them
@@ -551,17 +549,22 @@ std::optional<QString> SdlSoundDevice::open(const QString& fileName) {
         return tooLong();
     }
     samples.shrink_to_fit();
-    m_frames = static_cast<qint64>(samples.size()) / info.channels;
     auto decoded = std::make_shared<Samples>();
+    decoded->frames = static_cast<qint64>(samples.size()) / info.channels;
     decoded->decoded = std::move(samples);
     decoded->data = decoded->decoded.data();
-    decoded->frames = m_frames;
-    m_samples = std::move(decoded);
+    hold(std::move(decoded), fileName, info);
+    return std::nullopt;
+}
+
+void SdlSoundDevice::hold(std::shared_ptr<Samples> samples, const QString& fileName,
+                          const SF_INFO& info) {
+    m_frames = samples->frames;
+    m_samples = std::move(samples);
     m_fileName = fileName;
     m_rate = info.samplerate;
     m_channels = info.channels;
     m_position = 0;
-    return std::nullopt;
 }
 
 void SdlSoundDevice::close() {
