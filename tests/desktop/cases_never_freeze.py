@@ -31,6 +31,15 @@ def click_client(session, program, window, point):
     session.windows.click(x + point[0], y + point[1])
 
 
+def play_main_bell(cases, session, program, window, what):
+    """Presses the main bell's Play; its prelude and bell are heard."""
+    recorder = session.recorder
+    since = recorder.frames()
+    click_client(session, program, window, PLAY_MAIN_BELL)
+    sounds = cases.wait_sounds(recorder, since, 2, time.time() + 10, what, complete=False)
+    cases.check_sequence(recorder, sounds, ["prelude", "bell"])
+
+
 def program_log(session, name="program"):
     with open(os.path.join(session.artifacts, name + ".log"), "rb") as text:
         return text.read().decode(errors="replace")
@@ -105,13 +114,8 @@ def stalled_sound_server(cases, context):
         program_path = session.install_program(context.build_dir, context.program, sounds="test")
         program = session.start_program(program_path, session.profile())
         window = program.wait_main_window()
-        recorder = session.recorder
-        since = recorder.frames()
-        click_client(session, program, window, PLAY_MAIN_BELL)
-        sounds = cases.wait_sounds(recorder, since, 2, time.time() + 10,
-                                   "the prelude and the bell of the main bell's Play",
-                                   complete=False)
-        cases.check_sequence(recorder, sounds, ["prelude", "bell"])
+        play_main_bell(cases, session, program, window,
+                       "the prelude and the bell of the main bell's Play")
         server = next(proc for name, proc in session.processes if name == "pulseaudio")
         os.kill(server.pid, signal.SIGSTOP)
         stopped = time.monotonic()
@@ -156,12 +160,8 @@ def stalled_sound_server(cases, context):
         # then sounds.
         wait_for(lambda: "The sound output answers again" in program_log(session), 10,
                  "the program to notice the sound output answers again")
-        since = recorder.frames()
-        click_client(session, program, window, PLAY_MAIN_BELL)
-        sounds = cases.wait_sounds(recorder, since, 2, time.time() + 10,
-                                   "the main bell's Play after the server continued",
-                                   complete=False)
-        cases.check_sequence(recorder, sounds, ["prelude", "bell"])
+        play_main_bell(cases, session, program, window,
+                       "the main bell's Play after the server continued")
         program.check_running()
 
 
