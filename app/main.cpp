@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "core/ProductIdentity.h"
 #include "platform/Autostart.h"
+#include "platform/FreeMemory.h"
 #include "platform/QtCoreOutside.h"
 #include "platform/QtSettingsStore.h"
 #include "platform/QtWidgetsOutside.h"
@@ -19,8 +20,17 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
+
+namespace {
+
+// Long enough for a first run's window to be drawn and a returning user's
+// tray icon to be docked.
+constexpr int kIconThemeDelayMs = 1500;
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> answered = answerWithoutDisplay(argc, argv)) {
@@ -55,10 +65,6 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    // The application title, "Tessaly Clock", is the tray tip and the error
-    // box's caption. It is not made Qt's display name: Qt would append that to
-    // the caption of every other window ("About").
-    QApplication::setWindowIcon(appIcon());
     // Closing the window only hides it; Exit and Remove end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -71,7 +77,10 @@ int main(int argc, char* argv[]) {
     QtProcessEnvironment process;
     QtErrorBox errorBox;
     QtActiveApplication activeApp;
-    QtTrayIcon tray;
+    // The built-in drawing until the icon theme has been asked, after the
+    // start: see below.
+    QIcon icon = builtInAppIcon();
+    QtTrayIcon tray(icon);
     tray.setPausedIcon(pausedBellIcon());
     QtApplication application;
     QtFileDialog fileDialog(nullptr);
@@ -79,7 +88,22 @@ int main(int argc, char* argv[]) {
     Outside outside{clock,    timer,      events,    sound, settings,    *autostart, process,
                     errorBox, fileDialog, activeApp, tray,  application, preferences};
 
+    // Made at its first showing: its text is laid out when it is made, and
+    // a clock that starts in the tray may never show it.
+    std::unique_ptr<AboutBox> aboutBox;
     MainWindow window(outside);
+    window.setWindowIcon(icon);
+    // The application's icon is the one every later window (About, the
+    // dialogs) shows. Set while only the tray icon's own window exists, it
+    // would be drawn for that window at four sizes up to 128 pixels, and
+    // kept, for a window no one sees.
+    QObject::connect(&window, &MainWindow::firstShown, &window,
+                     [&icon] { QApplication::setWindowIcon(icon); });
+    window.setAboutBox([&aboutBox] {
+        aboutBox = std::make_unique<AboutBox>();
+        keepOffTaskbar(aboutBox.get());
+        return aboutBox.get();
+    });
     preferences.setParent(&window);
     // The icon shows the window's tray menu; attached before the icon is
     // added, so that a status-notifier host finds it with the icon.
@@ -97,9 +121,21 @@ int main(int argc, char* argv[]) {
     timer.start([&window] { window.secondPassed(); });
     window.start();
 
-    AboutBox aboutBox;
-    keepOffTaskbar(&aboutBox);
-    window.setAboutBox(&aboutBox);
+    // The icon theme's own drawing of the program, where it has one, takes
+    // the built-in one's place. Asking means reading the theme's whole index
+    // (hicolor's lists hundreds of folders), which the window and the tray
+    // icon need not wait for.
+    QTimer::singleShot(kIconThemeDelayMs, &window, [&window, &tray, &icon] {
+        icon = themedAppIcon();
+        tray.setIcon(icon);
+        window.setWindowIcon(icon);
+        if (window.shownBefore()) {
+            QApplication::setWindowIcon(icon);
+        }
+        // The start is over: what it needed for a while (the settings file,
+        // the theme's index) is given back.
+        returnFreeMemory();
+    });
 
     if (!window.startsMinimized()) {
         window.show();

@@ -2,7 +2,6 @@
 
 #include "core/ProductIdentity.h"
 #include "platform/TrayHost.h"
-#include "resources/AppIcon.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -135,7 +134,8 @@ void QtActiveApplication::setChangeHandler(std::function<void(bool active)> hand
     m_onChange = std::move(handler);
 }
 
-QtTrayIcon::QtTrayIcon() : m_icon(new QSystemTrayIcon(appIcon(), this)) {
+QtTrayIcon::QtTrayIcon(const QIcon& icon)
+    : m_icon(new QSystemTrayIcon(icon, this)), m_normalIcon(icon) {
     m_statusNotifier = trayHostedByStatusNotifier();
     m_icon->setToolTip(QString::fromUtf8(product::kDisplayName));
     connect(m_icon, &QSystemTrayIcon::activated, this,
@@ -183,9 +183,17 @@ void QtTrayIcon::popupMenu() {
     }
 }
 
+void QtTrayIcon::setIcon(const QIcon& icon) {
+    m_normalIcon = icon;
+    if (!m_paused || m_pausedIcon.isNull()) {
+        m_icon->setIcon(icon);
+    }
+}
+
 void QtTrayIcon::showPaused(const QDateTime& until) {
     const bool paused = until.isValid();
-    m_icon->setIcon(paused && !m_pausedIcon.isNull() ? m_pausedIcon : appIcon());
+    m_paused = paused;
+    m_icon->setIcon(paused && !m_pausedIcon.isNull() ? m_pausedIcon : m_normalIcon);
     m_icon->setToolTip(paused ? quiet::pauseToolTip(until)
                               : QString::fromUtf8(product::kDisplayName));
 }

@@ -51,7 +51,7 @@ private:
 class QtTrayIcon : public QObject, public TrayIcon {
     Q_OBJECT
 public:
-    QtTrayIcon();
+    explicit QtTrayIcon(const QIcon& icon);
     // The menu that popupMenu() opens, attached to the icon as well for
     // desktops that draw the menu themselves. The caller keeps it.
     void setContextMenu(QMenu* menu);
@@ -61,6 +61,8 @@ public:
     void popupMenu() override;
     void showPaused(const QDateTime& until) override;
 
+    // The icon shown while the bells ring as usual.
+    void setIcon(const QIcon& icon);
     // The icon shown while the bells are paused, drawn by the views.
     void setPausedIcon(const QIcon& icon) { m_pausedIcon = icon; }
 
@@ -71,7 +73,9 @@ private:
     // asks to open the program.
     bool m_statusNotifier = false;
     QPointer<QMenu> m_menu;
+    QIcon m_normalIcon;
     QIcon m_pausedIcon;
+    bool m_paused = false;
 };
 
 class QtApplication : public Application {

@@ -10,12 +10,20 @@ void registerAppIconResource() {
     Q_INIT_RESOURCE(resources);
 }
 
+QIcon builtInAppIcon() {
+    registerAppIconResource();
+    return QIcon(QLatin1String(kAppIconPath));
+}
+
+QIcon themedAppIcon() {
+    return QIcon::fromTheme(QString::fromUtf8(product::kAppId), builtInAppIcon());
+}
+
 QIcon appIcon() {
     // The windows, the tray and the About box share one icon, so that each
     // size is drawn from the SVG once, not once per user of the icon.
     if (const QIcon shared = QGuiApplication::windowIcon(); !shared.isNull()) {
         return shared;
     }
-    registerAppIconResource();
-    return QIcon::fromTheme(QString::fromUtf8(product::kAppId), QIcon(QLatin1String(kAppIconPath)));
+    return themedAppIcon();
 }

@@ -9,8 +9,16 @@ inline constexpr char kAppIconPath[] = ":/icon.svg";
 // the first use; registering again does nothing.
 void registerAppIconResource();
 
-// The icon the windows, the tray and the About box show: the icon theme's,
-// named by the app id, where the theme has it (an installed program's icon,
-// or one the user's theme draws), else the built-in drawing. Once the
-// application's window icon is set, that icon itself, sizes drawn included.
+// The built-in drawing alone: what the program shows until it has asked the
+// icon theme, which means reading the theme's whole index.
+QIcon builtInAppIcon();
+
+// The icon theme's, named by the app id, where the theme has it (an
+// installed program's icon, or one the user's theme draws), else the
+// built-in drawing.
+QIcon themedAppIcon();
+
+// The icon the windows, the tray and the About box show: once the
+// application's window icon is set, that icon itself, sizes drawn included;
+// before, the themed one.
 QIcon appIcon();

@@ -126,6 +126,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
     if (!m_shownBefore) {
         m_shownBefore = true;
+        emit firstShown();
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             move(screen->availableGeometry().center() - rect().center());
         }
@@ -183,6 +184,9 @@ void MainWindow::chooseSoundFile(Edit* edit, const QString& title) {
 }
 
 void MainWindow::showAbout() {
+    if (!m_aboutBox && m_makeAboutBox) {
+        m_aboutBox = m_makeAboutBox();
+    }
     if (m_aboutBox) {
         m_aboutBox->show();
         m_aboutBox->raise();

@@ -42,7 +42,8 @@ public:
     void start();
     // Whether the message loop starts with the window hidden.
     bool startsMinimized() const { return m_clock->settings().startsMinimized(); }
-    void setAboutBox(AboutBox* box) { m_aboutBox = box; }
+    // Makes the About box at its first showing; the maker keeps it.
+    void setAboutBox(std::function<AboutBox*()> make) { m_makeAboutBox = std::move(make); }
 
     // --- events from outside the window
     // The one-second timer's tick.
@@ -58,6 +59,11 @@ public:
     const BellClock& clock() const { return *m_clock; }
     // The tray icon's menu, for the icon to show.
     TrayMenu* trayMenu() const { return m_trayMenu.get(); }
+    bool shownBefore() const { return m_shownBefore; }
+
+signals:
+    // The window is about to be shown for the first time.
+    void firstShown();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -101,6 +107,7 @@ private:
     bool m_shownBefore = false;
     // The clock label's formats, kept between ticks.
     ClockText m_clockText;
+    std::function<AboutBox*()> m_makeAboutBox;
     AboutBox* m_aboutBox = nullptr;
     std::unique_ptr<TrayMenu> m_trayMenu;
     // Owned by the tray menu.

@@ -65,10 +65,23 @@ void Label::setCaption(const QString& caption) {
         return;
     }
     if (m_fit) {
-        fit(caption);
+        // A hidden label is measured when it is shown: measuring loads
+        // and keeps a font, which a clock waiting in the tray never needs.
+        if (isVisible()) {
+            fit(caption);
+        } else {
+            m_fittedLength = -1;
+        }
     }
     setText(caption);
     emit captionChanged(caption);
+}
+
+void Label::showEvent(QShowEvent* event) {
+    if (m_fit) {
+        fit(text());
+    }
+    QLabel::showEvent(event);
 }
 
 void Label::fit(const QString& caption) {

@@ -21,6 +21,9 @@ public:
 signals:
     void captionChanged(const QString& caption);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void fit(const QString& caption);
 

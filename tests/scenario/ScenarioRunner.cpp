@@ -158,7 +158,7 @@ void Runner::start(qint64 startMs) {
         m_about = std::make_unique<AboutBox>();
         m_aboutWatch = std::make_unique<VisibilityWatch>(*m_trace, QStringLiteral("about"));
         m_about->installEventFilter(m_aboutWatch.get());
-        m_fm->setAboutBox(m_about.get());
+        m_fm->setAboutBox([this] { return m_about.get(); });
         m_timer->start([this] { m_fm->secondPassed(); });
         if (!m_fm->startsMinimized()) {
             m_fm->show();
