@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimeZone>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -212,6 +213,8 @@ TEST_F(MainWindowTest, Hints) {
 }
 
 TEST_F(MainWindowTest, Menus) {
+    EXPECT_EQ(fm->findChild<QMenuBar*>(), nullptr) << "a menu bar before the first showing";
+    fm->show();
     const QList<QAction*> menus = fm->menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("File"));
@@ -277,6 +280,42 @@ TEST_F(MainWindowTest, PlayerBarsEnableThemselves) {
     loop.runHandler([&] { bar1->press(MediaPlayerBar::Button::Stop); });
     QCoreApplication::processEvents();
     EXPECT_EQ(state(bar1), std::make_pair(true, false)) << "after Stop";
+}
+
+// The buttons' pictures are the style's, fetched when the window is first
+// shown; a window shown later (a clock that starts in the tray) gets them too.
+TEST_F(MainWindowTest, PlayerButtonsShowTheStylesPictures) {
+    MediaPlayerBar* bar = control<MediaPlayerBar>("MediaPlayer1");
+    fm->show();
+    for (const auto& [button, picture] : {std::pair{bar->playButton(), QStyle::SP_MediaPlay},
+                                          std::pair{bar->stopButton(), QStyle::SP_MediaStop}}) {
+        EXPECT_EQ(button->icon().pixmap(16, 16).toImage(),
+                  fm->style()->standardIcon(picture).pixmap(16, 16).toImage());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Where Tab takes the keyboard focus, from the window on: the controls that
+// can hold it, in the designed order.
+TEST_F(MainWindowTest, TabVisitsTheControlsInTheDesignedOrder) {
+    fm->show();
+    QStringList visited;
+    for (QWidget* w = fm->nextInFocusChain(); w != fm.get(); w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(fm.get()) && w->isEnabled()) {
+            QString name = w->objectName();
+            for (QWidget* up = w->parentWidget(); name.isEmpty() && up; up = up->parentWidget()) {
+                name = up->objectName() + QStringLiteral("/") + w->metaObject()->className();
+            }
+            visited.append(name);
+        }
+    }
+    EXPECT_EQ(visited, QStringList({"rgBellSelect/QRadioButton", "rgBellSelect/QRadioButton",
+                                    "rgBellSelect/QRadioButton", "rgBellSelect/QRadioButton",
+                                    "edtBellSound", "btPlay", "seSitTimer/QLineEdit",
+                                    "seWalkTimer/QLineEdit", "bTimerStart", "cbLoop"}));
 }
 
 } // namespace

@@ -119,6 +119,15 @@ void MainWindow::secondPassed() {
     });
 }
 
+void MainWindow::setVisible(bool visible) {
+    // Before the window is laid out for showing, so that its size holds the bar.
+    if (visible && !m_menuBarBuilt) {
+        m_menuBarBuilt = true;
+        buildMenuBar();
+    }
+    QMainWindow::setVisible(visible);
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (event->spontaneous()) {

@@ -60,6 +60,7 @@ public:
     // The tray icon's menu, for the icon to show.
     TrayMenu* trayMenu() const { return m_trayMenu.get(); }
     bool shownBefore() const { return m_shownBefore; }
+    void setVisible(bool visible) override;
 
 signals:
     // The window is about to be shown for the first time.
@@ -83,6 +84,7 @@ private:
 
     // MainWindowLayout.cpp
     void buildLayout();
+    void buildMenuBar();
     MediaPlayerBar* makePlayerBar(const char* name, QWidget* panel);
     void connectHandlers();
 
@@ -105,6 +107,7 @@ private:
     std::unique_ptr<MediaPlayerPair> m_players;
     std::unique_ptr<BellClock> m_clock;
     bool m_shownBefore = false;
+    bool m_menuBarBuilt = false;
     // The clock label's formats, kept between ticks.
     ClockText m_clockText;
     std::function<AboutBox*()> m_makeAboutBox;

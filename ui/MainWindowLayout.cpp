@@ -52,6 +52,18 @@ void setUpSpinEdit(SpinEdit* edit, Setting setting) {
 
 } // namespace
 
+// Made at the first showing: a menu bar fetches the style's pictures as it
+// is made, and reading them loads every image format plugin, which a clock
+// that waits in the tray never needs.
+void MainWindow::buildMenuBar() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QLatin1String(names::kFileMenu));
+    file->addActions({m_minimizeAction, m_preferencesAction, m_exitAction, m_removeAction});
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QLatin1String(names::kHelpMenu));
+    help->addAction(m_aboutAction);
+}
+
 // A player's button bar at the right of its panel.
 MediaPlayerBar* MainWindow::makePlayerBar(const char* name, QWidget* panel) {
     auto* bar = new MediaPlayerBar(QLatin1String(name), m_outside.sound, m_outside.events, panel);
@@ -162,24 +174,21 @@ void MainWindow::buildLayout() {
     setTabOrder(m_walkEdit, m_startButton);
     setTabOrder(m_startButton, m_loopBox);
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    file->setObjectName(QLatin1String(names::kFileMenu));
-    m_minimizeAction = file->addAction(QStringLiteral("Minimize"));
-    m_minimizeAction->setObjectName(QLatin1String(names::kMinimizeAction));
-    m_minimizeAction->setStatusTip(QStringLiteral("Keeps running in System Tray"));
-    m_preferencesAction = file->addAction(QStringLiteral("Preferences..."));
-    m_preferencesAction->setObjectName(QLatin1String(names::kPreferencesAction));
-    m_preferencesAction->setStatusTip(QStringLiteral("When the bells may ring, and how loud"));
-    m_exitAction = file->addAction(QStringLiteral("Exit"));
-    m_exitAction->setObjectName(QLatin1String(names::kExitAction));
-    m_exitAction->setStatusTip(QStringLiteral("Stops running but will run again after reboot"));
-    m_removeAction = file->addAction(QStringLiteral("Remove"));
-    m_removeAction->setObjectName(QLatin1String(names::kRemoveAction));
-    m_removeAction->setStatusTip(QStringLiteral("Will not run again until program is restarted"));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    help->setObjectName(QLatin1String(names::kHelpMenu));
-    m_aboutAction = help->addAction(QStringLiteral("About"));
-    m_aboutAction->setObjectName(QLatin1String(names::kAboutAction));
+    // The menus' commands; the menu bar that shows them is made with the
+    // window's first showing (buildMenuBar).
+    const auto command = [this](const char* caption, const char* name, const char* tip) {
+        auto* action = new QAction(QString::fromUtf8(caption), this);
+        action->setObjectName(QLatin1String(name));
+        action->setStatusTip(QString::fromUtf8(tip));
+        return action;
+    };
+    m_minimizeAction = command("Minimize", names::kMinimizeAction, "Keeps running in System Tray");
+    m_preferencesAction = command("Preferences...", names::kPreferencesAction,
+                                  "When the bells may ring, and how loud");
+    m_exitAction = command("Exit", names::kExitAction, "Stops running but will run again after reboot");
+    m_removeAction = command("Remove", names::kRemoveAction,
+                             "Will not run again until program is restarted");
+    m_aboutAction = command("About", names::kAboutAction, "");
 
     // Fixed size; the title bar keeps only the system menu and the close box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
