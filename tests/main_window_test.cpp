@@ -307,15 +307,15 @@ TEST_F(MainWindowTest, TabVisitsTheControlsInTheDesignedOrder) {
         if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(fm.get()) && w->isEnabled()) {
             QString name = w->objectName();
             for (QWidget* up = w->parentWidget(); name.isEmpty() && up; up = up->parentWidget()) {
-                name = up->objectName() + QStringLiteral("/") + w->metaObject()->className();
+                name = up->objectName();
             }
             visited.append(name);
         }
     }
-    EXPECT_EQ(visited, QStringList({"rgBellSelect/QRadioButton", "rgBellSelect/QRadioButton",
-                                    "rgBellSelect/QRadioButton", "rgBellSelect/QRadioButton",
-                                    "edtBellSound", "btPlay", "seSitTimer/QLineEdit",
-                                    "seWalkTimer/QLineEdit", "bTimerStart", "cbLoop"}));
+    // A control made of parts is named by its own name.
+    EXPECT_EQ(visited, QStringList({"rgBellSelect", "rgBellSelect", "rgBellSelect",
+                                    "rgBellSelect", "edtBellSound", "btPlay", "seSitTimer",
+                                    "seWalkTimer", "bTimerStart", "cbLoop"}));
 }
 
 } // namespace
