@@ -301,21 +301,35 @@ namespace {
 // Where Tab takes the keyboard focus, from the window on: the controls that
 // can hold it, in the designed order.
 TEST_F(MainWindowTest, TabVisitsTheControlsInTheDesignedOrder) {
-    fm->show();
-    QStringList visited;
-    for (QWidget* w = fm->nextInFocusChain(); w != fm.get(); w = w->nextInFocusChain()) {
-        if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(fm.get()) && w->isEnabled()) {
-            QString name = w->objectName();
-            for (QWidget* up = w->parentWidget(); name.isEmpty() && up; up = up->parentWidget()) {
-                name = up->objectName();
-            }
-            visited.append(name);
-        }
+    // The edits are made with the window's first showing: a hidden window's
+    // would load a font for nothing.
+    for (const char* name : {"edtBellSound", "edtQuarterSound", "seSitTimer"}) {
+        EXPECT_FALSE(control<DeferredLineEdit>(name)->hasLineEdit()) << name;
     }
+    fm->show();
     // A control made of parts is named by its own name.
-    EXPECT_EQ(visited, QStringList({"rgBellSelect", "rgBellSelect", "rgBellSelect",
-                                    "rgBellSelect", "edtBellSound", "btPlay", "seSitTimer",
-                                    "seWalkTimer", "bTimerStart", "cbLoop"}));
+    const auto visited = [this] {
+        QStringList names;
+        for (QWidget* w = fm->nextInFocusChain(); w != fm.get(); w = w->nextInFocusChain()) {
+            if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(fm.get()) && w->isEnabled()) {
+                QString name = w->objectName();
+                for (QWidget* up = w->parentWidget(); name.isEmpty() && up;
+                     up = up->parentWidget()) {
+                    name = up->objectName();
+                }
+                names.append(name);
+            }
+        }
+        return names.join(QStringLiteral(" ")).toStdString();
+    };
+    EXPECT_EQ(visited(), "rgBellSelect rgBellSelect rgBellSelect rgBellSelect edtBellSound btPlay "
+                         "seSitTimer seWalkTimer bTimerStart cbLoop");
+    control<RadioGroup>("rgBellSelect")->setItemIndex(1); // quarters: both sounds
+    EXPECT_EQ(visited(), "rgBellSelect rgBellSelect rgBellSelect rgBellSelect edtBellSound btPlay "
+                         "edtQuarterSound btPlay seSitTimer seWalkTimer bTimerStart cbLoop");
+    control<RadioGroup>("rgBellSelect")->setItemIndex(3); // random: times per day
+    EXPECT_EQ(visited(), "rgBellSelect rgBellSelect rgBellSelect rgBellSelect seTimesPerDay "
+                         "edtBellSound btPlay seSitTimer seWalkTimer bTimerStart cbLoop");
 }
 
 } // namespace

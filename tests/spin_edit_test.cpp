@@ -259,6 +259,34 @@ TEST_F(SpinEditTest, TextChangedOncePerRealChange) {
     EXPECT_EQ(changes, (QStringList{"300", "99"}));
 }
 
+// The line edit is made when first needed; the text kept until then, and
+// its change reports, are the edit's own.
+TEST_F(SpinEditTest, AnEditMadeLaterHoldsTheTextKeptUntilThen) {
+    EXPECT_FALSE(spin.hasLineEdit()) << "made before anyone needed it";
+    spin.setText("42");
+    changes.clear();
+    EXPECT_EQ(spin.lineEdit()->text(), QStringLiteral("42"));
+    EXPECT_TRUE(changes.isEmpty()) << "making the edit is no change";
+    spin.lineEdit()->setText("43");
+    EXPECT_EQ(changes, QStringList{"43"});
+    EXPECT_EQ(spin.value(), 43);
+
+    // Beyond a line edit's length limit: cut alike, made or not.
+    SpinEdit longText;
+    longText.setText(QString(40000, u'7'));
+    const QString kept = longText.text();
+    EXPECT_EQ(longText.lineEdit()->text(), kept);
+
+    // Showing makes it, and shows it.
+    SpinEdit shown;
+    shown.setText("7");
+    shown.show();
+    ASSERT_TRUE(shown.hasLineEdit());
+    EXPECT_TRUE(shown.lineEdit()->isVisible());
+    EXPECT_EQ(shown.lineEdit()->text(), QStringLiteral("7"));
+    EXPECT_EQ(shown.focusProxy(), shown.lineEdit());
+}
+
 TEST_F(SpinEditTest, ArrowsStackAtTheRightWithoutTakingFocus) {
     spin.show();
     QApplication::processEvents();

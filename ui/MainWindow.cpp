@@ -38,9 +38,9 @@ bool MainWindow::guarded(const std::function<void()>& handler) {
 
 void MainWindow::connectHandlers() {
     m_modeGroup->onClick = [this] { guarded([this] { applyMode(true); }); };
-    connect(m_bellFileEdit, &QLineEdit::textChanged, this,
+    connect(m_bellFileEdit, &Edit::textChanged, this,
             [this](const QString& text) { m_clock->settingChanged(Setting::Bell, text); });
-    connect(m_quarterFileEdit, &QLineEdit::textChanged, this,
+    connect(m_quarterFileEdit, &Edit::textChanged, this,
             [this](const QString& text) { m_clock->settingChanged(Setting::Quarter, text); });
     for (const auto& [edit, setting] : {std::pair{m_timesPerDayEdit, Setting::TimesPerDay},
                                         std::pair{m_sitEdit, Setting::SittingMinutes},
@@ -124,6 +124,11 @@ void MainWindow::setVisible(bool visible) {
     if (visible && !m_menuBarBuilt) {
         m_menuBarBuilt = true;
         buildMenuBar();
+        // The edits too, which are made when first needed.
+        for (DeferredLineEdit* edit : findChildren<DeferredLineEdit*>()) {
+            edit->lineEdit();
+        }
+        orderTabs();
     }
     QMainWindow::setVisible(visible);
 }

@@ -85,6 +85,7 @@ private:
     // MainWindowLayout.cpp
     void buildLayout();
     void buildMenuBar();
+    void orderTabs();
     MediaPlayerBar* makePlayerBar(const char* name, QWidget* panel);
     void connectHandlers();
 

@@ -64,6 +64,21 @@ void MainWindow::buildMenuBar() {
     help->addAction(m_aboutAction);
 }
 
+// Once the edits are made (they are made when the window is first shown).
+void MainWindow::orderTabs() {
+    // Tab order within each parent follows the designed order.
+    setTabOrder(m_bellPanel, m_quarterPanel);
+    setTabOrder(m_quarterPanel, m_randomPanel);
+    setTabOrder(m_randomPanel, m_chimesPanel);
+    setTabOrder(m_chimesPanel, m_modeGroup);
+    setTabOrder(m_modeGroup, m_timerPanel);
+    setTabOrder(m_bellFileEdit, m_bellPlayerBar);
+    setTabOrder(m_quarterFileEdit, m_tapPlayerBar);
+    setTabOrder(m_sitEdit, m_walkEdit);
+    setTabOrder(m_walkEdit, m_startButton);
+    setTabOrder(m_startButton, m_loopBox);
+}
+
 // A player's button bar at the right of its panel.
 MediaPlayerBar* MainWindow::makePlayerBar(const char* name, QWidget* panel) {
     auto* bar = new MediaPlayerBar(QLatin1String(name), m_outside.sound, m_outside.events, panel);
@@ -162,17 +177,6 @@ void MainWindow::buildLayout() {
                           258, 58, 80, 25);
     hint(m_startButton, "Press to start meditation timer at top of next minute");
 
-    // Tab order within each parent follows the designed order.
-    setTabOrder(m_bellPanel, m_quarterPanel);
-    setTabOrder(m_quarterPanel, m_randomPanel);
-    setTabOrder(m_randomPanel, m_chimesPanel);
-    setTabOrder(m_chimesPanel, m_modeGroup);
-    setTabOrder(m_modeGroup, m_timerPanel);
-    setTabOrder(m_bellFileEdit, m_bellPlayerBar);
-    setTabOrder(m_quarterFileEdit, m_tapPlayerBar);
-    setTabOrder(m_sitEdit, m_walkEdit);
-    setTabOrder(m_walkEdit, m_startButton);
-    setTabOrder(m_startButton, m_loopBox);
 
     // The menus' commands; the menu bar that shows them is made with the
     // window's first showing (buildMenuBar).

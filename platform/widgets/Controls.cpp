@@ -1,6 +1,8 @@
 #include "platform/widgets/Controls.h"
 
 #include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -112,11 +114,33 @@ void Button::setCaption(const QString& caption) {
     emit captionChanged(caption);
 }
 
-Edit::Edit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+Edit::Edit(const QString& text, QWidget* parent) : DeferredLineEdit(text, parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
 
-void Edit::mouseDoubleClickEvent(QMouseEvent* event) {
-    QLineEdit::mouseDoubleClickEvent(event);
-    emit doubleClicked();
+namespace {
+
+class DoubleClickLineEdit : public QLineEdit {
+public:
+    explicit DoubleClickLineEdit(Edit* edit) : QLineEdit(edit), m_edit(edit) {}
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        QLineEdit::mouseDoubleClickEvent(event);
+        emit m_edit->doubleClicked();
+    }
+
+private:
+    Edit* m_edit;
+};
+
+} // namespace
+
+QLineEdit* Edit::makeLineEdit() {
+    auto* edit = new DoubleClickLineEdit(this);
+    layout()->addWidget(edit);
+    return edit;
 }
 
 RadioGroup::RadioGroup(const QStringList& items, QWidget* parent)

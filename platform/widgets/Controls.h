@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/DeferredLineEdit.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +45,7 @@ signals:
 };
 
 // An edit box that reports double clicks.
-class Edit : public QLineEdit {
+class Edit : public DeferredLineEdit {
     Q_OBJECT
 public:
     explicit Edit(const QString& text, QWidget* parent = nullptr);
@@ -52,7 +54,7 @@ signals:
     void doubleClicked();
 
 protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    QLineEdit* makeLineEdit() override;
 };
 
 // A titleless one-column radio group. The click handler runs whenever the

@@ -97,25 +97,18 @@ QToolButton* arrowButton(Qt::ArrowType arrow, QWidget* parent) {
 } // namespace
 
 SpinEdit::SpinEdit(QWidget* parent)
-    : QWidget(parent), m_edit(new SpinLineEdit(this)), m_up(arrowButton(Qt::UpArrow, this)),
-      m_down(arrowButton(Qt::DownArrow, this)) {
-    m_edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    setFocusProxy(m_edit);
-
+    : DeferredLineEdit({}, parent), m_layout(new QHBoxLayout(this)),
+      m_up(arrowButton(Qt::UpArrow, this)), m_down(arrowButton(Qt::DownArrow, this)) {
     auto* arrows = new QVBoxLayout;
     arrows->setContentsMargins(0, 0, 0, 0);
     arrows->setSpacing(0);
     arrows->addWidget(m_up);
     arrows->addWidget(m_down);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_edit, 1);
-    layout->addLayout(arrows);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->addLayout(arrows);
 
-    // QLineEdit emits once per real change and nothing for an unchanged setText.
-    connect(m_edit, &QLineEdit::textChanged, this, &SpinEdit::textChanged);
     connect(m_up, &QToolButton::clicked, this, &SpinEdit::stepUp);
     connect(m_down, &QToolButton::clicked, this, &SpinEdit::stepDown);
 }
@@ -126,18 +119,15 @@ void SpinEdit::setLimits(int minimum, int maximum, int step) {
     m_step = step;
 }
 
-QString SpinEdit::text() const {
-    return m_edit->text();
-}
-
-void SpinEdit::setText(const QString& text) {
-    // Leaves the cursor and undo history alone when nothing changes.
-    if (text != m_edit->text())
-        m_edit->setText(text);
+QLineEdit* SpinEdit::makeLineEdit() {
+    auto* edit = new SpinLineEdit(this);
+    edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_layout->insertWidget(0, edit, 1);
+    return edit;
 }
 
 int SpinEdit::value() const {
-    return parseInteger(m_edit->text()).value_or(m_min);
+    return parseInteger(text()).value_or(m_min);
 }
 
 void SpinEdit::setValue(int value) {
@@ -154,7 +144,7 @@ void SpinEdit::stepDown() {
 }
 
 void SpinEdit::leave() {
-    const std::optional<int> typed = parseInteger(m_edit->text());
+    const std::optional<int> typed = parseInteger(text());
     if (typed && (*typed < m_min || *typed > m_max))
         setValue(*typed);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/widgets/DeferredLineEdit.h"
 
-class QLineEdit;
+class QBoxLayout;
 class QToolButton;
 
 // A spin edit whose value is read from its text without clamping (a text
 // that is no integer reads as the minimum), clamped only when a value is set
 // or the focus leaves; refused keys beep; one change event per text change.
-class SpinEdit : public QWidget {
+class SpinEdit : public DeferredLineEdit {
     Q_OBJECT
 public:
     explicit SpinEdit(QWidget* parent = nullptr);
@@ -18,9 +18,7 @@ public:
     int maximum() const { return m_max; }
     int step() const { return m_step; }
 
-    QString text() const;
-    // Replaces the whole text at once, as a paste does.
-    void setText(const QString& text);
+    // setText replaces the whole text at once, as a paste does.
     // The text as a decimal integer, unclamped; the minimum when no integer.
     int value() const;
     // Clamps, then writes the decimal form.
@@ -31,14 +29,11 @@ public:
     // written back clamped; any other text is left alone.
     void leave();
 
-    QLineEdit* lineEdit() const { return m_edit; }
-
-signals:
-    // Once for every real change of the text, typed or set.
-    void textChanged(const QString& text);
+protected:
+    QLineEdit* makeLineEdit() override;
 
 private:
-    QLineEdit* m_edit;
+    QBoxLayout* m_layout;
     QToolButton* m_up;
     QToolButton* m_down;
     int m_min = 0;

@@ -179,7 +179,7 @@ void Runner::watchTexts() {
     QObject::connect(m_fm->findChild<Button*>(QLatin1String(names::kStartButton)),
                      &Button::captionChanged, print(names::kStartButton));
     for (const char* name : {names::kBellFileEdit, names::kQuarterFileEdit}) {
-        QObject::connect(m_fm->findChild<QLineEdit*>(QLatin1String(name)), &QLineEdit::textChanged,
+        QObject::connect(m_fm->findChild<Edit*>(QLatin1String(name)), &Edit::textChanged,
                          print(name));
     }
     for (const char* name : {names::kTimesPerDayEdit, names::kSitEdit, names::kWalkEdit}) {
@@ -243,7 +243,7 @@ void Runner::act(const ScriptLine& line) {
                 if (SpinEdit* s = spin(w[0])) {
                     s->setText(line.text);
                 } else {
-                    fm.findChild<QLineEdit*>(w[0])->setText(line.text);
+                    fm.findChild<Edit*>(w[0])->setText(line.text);
                 }
             } else if (v == QLatin1String("leave")) {
                 spin(w[0])->leave();
