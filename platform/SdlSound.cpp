@@ -700,9 +700,8 @@ void SdlSoundDevice::play(std::optional<EndPosition> to, bool wait, std::functio
 
 bool SdlSoundDevice::startOutput(const std::shared_ptr<Play>& play) {
     play->outputAsked = true;
-    const bool answered =
-        m_thread->run([play](SdlAudio& audio) { openOutput(*play, audio); },
-                      SdlSoundThread::IfStuck::Skip);
+    const bool answered = m_thread->run([play](SdlAudio& audio) { openOutput(*play, audio); },
+                                        SdlSoundThread::IfStuck::Skip);
     if (answered) {
         // An output that never opened has nothing to close.
         play->outputAsked = play->opened;
