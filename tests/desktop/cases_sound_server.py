@@ -8,7 +8,7 @@ import re
 import subprocess
 import time
 
-from desktop_session import Session, check, log, wait_for, write_settings
+from desktop_session import Session, check, log, stays_absent, wait_for, write_settings
 
 # The clock is started this long before its hour: time to start and show
 # its tray icon well before it warms its sound up, five seconds ahead.
@@ -38,8 +38,8 @@ def sound_clients(session, pid):
 
 def idle_sound_connection(context):
     """Hourly, started in the tray well before the hour: until the seconds
-    before the hour the program is no client of the sound server; the hour's
-    prelude begins on time all the same, and meanwhile the program is one."""
+    before the hour the program is no client of the sound server; then it
+    becomes one ahead of the hour, and the hour's prelude begins on time."""
     with Session("idle_sound_connection", context.artifacts) as session:
         session.start()
         program_path = session.install_program(context.build_dir, context.program, sounds="test")
@@ -52,14 +52,17 @@ def idle_sound_connection(context):
         watch_until = hour - WARM_UP_SECONDS - 1
         check(time.time() < watch_until - 2,
               f"the tray icon showed only {hour - time.time():.1f} s before the hour")
-        while time.time() < watch_until:
-            clients = sound_clients(session, program.pid)
-            check(not clients, f"{hour - time.time():.1f} s before the hour, idle in the "
-                  f"tray, the program is a client of the sound server: {clients}")
-            time.sleep(0.5)
+        stays_absent(lambda: sound_clients(session, program.pid), watch_until - time.time(),
+                     "idle in the tray, the program is a client of the sound server",
+                     interval=0.5)
+        # Then it connects ahead of the hour, so that the prelude does not
+        # wait for the connection; this also shows that the check above
+        # would have seen one.
+        clients = wait_for(lambda: sound_clients(session, program.pid),
+                           max(0.0, hour - time.time()),
+                           "the program as a client of the sound server before the hour",
+                           interval=0.2)
+        log(f"{hour - time.time():.1f} s before the hour the program is a client: "
+            f"{clients[0].get('application.name')}")
         h.check_hour_rings(session, since, hour)
-        # The check above means something only if a connection shows here.
-        clients = wait_for(lambda: sound_clients(session, program.pid), 5,
-                           "the program as a client of the sound server while it rings")
-        log(f"ringing, the program is a client: {clients[0].get('application.name')}")
         program.check_running()
