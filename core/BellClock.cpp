@@ -2,8 +2,9 @@
 
 #include "core/SoundFiles.h"
 
-BellClock::BellClock(BellPlayers& players, TimerDisplay& timerDisplay, ActiveApplication& activeApp)
-    : m_players(players), m_activeApp(activeApp),
+BellClock::BellClock(BellPlayers& players, SoundSystem& sound, TimerDisplay& timerDisplay,
+                     ActiveApplication& activeApp)
+    : m_players(players), m_sound(sound), m_activeApp(activeApp),
       m_timer(timerDisplay, [this](BellKind b, Prelude p, BellLength l) { ring(b, p, l); }),
       m_chimes(players) {
     m_timer.setSittingMinutes(m_settings.number(Setting::SittingMinutes));

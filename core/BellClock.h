@@ -11,6 +11,7 @@
 #include "core/Mode.h"
 #include "core/RandomBell.h"
 #include "core/ShellPorts.h"
+#include "core/SoundPorts.h"
 
 #include <QDateTime>
 #include <optional>
@@ -27,8 +28,15 @@ public:
 
 class BellClock {
 public:
-    // Takes the reports of `activeApp` until it is destroyed.
-    BellClock(BellPlayers& players, TimerDisplay& timerDisplay, ActiveApplication& activeApp);
+    // How long before a second that rings the sound output is warmed up:
+    // time for a sound server that is slow to answer, and well within the
+    // time the output stays up when nothing plays.
+    static constexpr int kWarmUpSeconds = 5;
+
+    // Takes the reports of `activeApp` until it is destroyed. `sound` is
+    // warmed up ahead of the bells the clock knows are coming.
+    BellClock(BellPlayers& players, SoundSystem& sound, TimerDisplay& timerDisplay,
+              ActiveApplication& activeApp);
     ~BellClock();
     BellClock(const BellClock&) = delete;
     BellClock& operator=(const BellClock&) = delete;
@@ -85,8 +93,14 @@ public:
 private:
     // Second 0's work (Schedule.cpp).
     void minutePassed(const QDateTime& now);
+    // Warms the sound up within kWarmUpSeconds of a minute that rings, once
+    // (Schedule.cpp).
+    void warmUpAhead(const QDateTime& now);
+    // Whether second 0 at `minute`, the next one, rings (Schedule.cpp).
+    bool ringsAt(const QDateTime& minute) const;
 
     BellPlayers& m_players;
+    SoundSystem& m_sound;
     ActiveApplication& m_activeApp;
     ApplicationActivity m_activity;
     ClockSettings m_settings;
@@ -100,4 +114,6 @@ private:
     int m_minute = 0;
     // Close both players at the next minute spent in the background.
     bool m_releasePending = false;
+    // The minute last warmed up for, in ms since the epoch.
+    qint64 m_warmedUpFor = -1;
 };

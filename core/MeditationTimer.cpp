@@ -67,6 +67,24 @@ void MeditationTimer::minutePassed() {
     }
 }
 
+// As minutePassed() goes on.
+bool MeditationTimer::ringsAtNextMinute() const {
+    if (!m_running) {
+        return false;
+    }
+    switch (m_phase) {
+    case MeditationPhase::Armed:
+    case MeditationPhase::Stretching:
+        return true;
+    case MeditationPhase::Sitting:
+        return m_sitLeft <= 1;
+    case MeditationPhase::Walking:
+        return m_walkLeft <= 1;
+    default:
+        return false;
+    }
+}
+
 bool MeditationTimer::bellEnded() {
     switch (m_phase) {
     case MeditationPhase::Idle:

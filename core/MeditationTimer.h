@@ -64,6 +64,8 @@ public:
     void setLoop(bool loop) { m_loop = loop; }
 
     bool isRunning() const { return m_running; }
+    // Whether the next minute rings one of the timer's bells.
+    bool ringsAtNextMinute() const;
     MeditationPhase phase() const { return m_phase; }
     // The phase's number, counting on past the last named phase for every
     // further bell end.

@@ -18,6 +18,8 @@ public:
     }
     // A minute passed. `ring` rings the bell; true when it rang.
     bool minutePassed(const std::function<void()>& ring);
+    // Whether the next minutePassed() rings.
+    bool ringsAtNextMinute() const { return m_elapsed == m_target && m_elapsed != 0; }
 
     qint32 elapsed() const { return m_elapsed; }
     qint32 target() const { return m_target; }

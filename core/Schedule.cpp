@@ -55,6 +55,7 @@ void BellClock::secondPassed(const QDateTime& now) {
     if (time.second() == 0) {
         minutePassed(now);
     }
+    warmUpAhead(now);
     if (pauseEnded) {
         m_settings.saveBells();
     }
@@ -105,4 +106,39 @@ void BellClock::minutePassed(const QDateTime& now) {
         }
         break;
     }
+}
+
+// Asked again every second of the warm-up's seconds, so that a timer started
+// or a mode chosen meanwhile is warmed up for too, and a second that no
+// tick sees is made up by the next.
+void BellClock::warmUpAhead(const QDateTime& now) {
+    const QTime time = now.time();
+    if (time.second() < 60 - kWarmUpSeconds) {
+        return;
+    }
+    const QDateTime next = now.addMSecs(qint64(60 - time.second()) * 1000 - time.msec());
+    const qint64 minute = next.toMSecsSinceEpoch();
+    if (minute == m_warmedUpFor || !ringsAt(next)) {
+        return;
+    }
+    m_warmedUpFor = minute;
+    m_sound.warmUp();
+}
+
+// As minutePassed() goes on.
+bool BellClock::ringsAt(const QDateTime& minute) const {
+    if (m_timer.isRunning()) {
+        return m_timer.ringsAtNextMinute();
+    }
+    switch (scheduledAt(m_mode, minute.time())) {
+    case Scheduled::Nothing:
+        return false;
+    case Scheduled::RandomDraw:
+        return m_random.ringsAtNextMinute() && scheduledBellRings(minute);
+    case Scheduled::HourBell:
+    case Scheduled::QuarterBell:
+    case Scheduled::Chime:
+        return scheduledBellRings(minute);
+    }
+    return false;
 }

@@ -40,4 +40,9 @@ public:
     // and those still to come; a change ramps, without a click. At 100 the
     // sounds play as they are stored.
     virtual void setVolume(int percent) = 0;
+    // Sounds are due within a few seconds: an output that takes a while to
+    // start (a connection to a sound server) starts now, so that those plays
+    // start on time. A play without a warm-up still plays, paying the start
+    // itself. An output that starts at once has nothing to do.
+    virtual void warmUp() {}
 };

@@ -221,58 +221,74 @@ std::shared_ptr<Samples> mapSamples(const QString& fileName, SNDFILE* file, cons
 
 } // namespace
 
+// SDL's audio subsystem as the sound thread holds it, and the outputs open
+// on it. Only the sound thread touches it.
+struct SdlAudio {
+    bool started = false;
+    int outputs = 0;
+
+    // Starts the subsystem unless it runs; false (SDL_GetError tells why)
+    // when there is no sound output.
+    bool start() {
+        if (started) {
+            return true;
+        }
+        SDL_SetMainReady();
+        // Read at every start, so set before each: how the desktop's mixer
+        // lists the program and its streams; "event" is the role of
+        // notification sounds, whose volume a desktop may set apart.
+        SDL_SetHint(SDL_HINT_APP_NAME, product::kDisplayName);
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "event");
+        // SDL passes the role on to PipeWire only; PulseAudio takes it from
+        // the environment of the connecting client. A role the user set stays.
+        SDL_setenv("PULSE_PROP_media.role", "event", 0);
+        // SDL would otherwise take SIGTERM and SIGINT for itself, and the
+        // clock would ignore a logout's or the user's request to end.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        return started;
+    }
+
+    void stop() {
+        // SDL counts only successful starts of the subsystem.
+        if (started) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        started = false;
+        outputs = 0;
+    }
+};
+
 // Everything SDL's audio subsystem is asked (start, open, close, quit) runs
 // on this one thread: each of those calls waits for the sound server, and a
 // stalled server would otherwise hold the GUI thread with it. The GUI thread
 // waits a short while for an answer; past that, the thread is taken for
 // stuck until its queue is done, and the GUI thread goes on without waiting.
+//
+// The thread runs only while SDL's audio does: a task starts it, and once no
+// output has been open for the idle delay it stops the audio and ends, so
+// that a clock waiting for its next bell holds neither a connection to the
+// sound server nor the threads that serve it.
 class SdlSoundThread {
 public:
-    SdlSoundThread() : m_state(std::make_shared<State>()) {
-        m_thread = std::thread([state = m_state] { serve(*state); });
-        // Connecting to the sound server takes a while, and nothing needs it
-        // before the first play: the start-up goes on meanwhile. The first
-        // output opened waits for it, being queued behind it.
-        post(
-            [state = m_state] {
-                SDL_SetMainReady();
-                // How the desktop's mixer lists the program and its streams;
-                // "event" is the role of notification sounds, whose volume a
-                // desktop may set apart.
-                SDL_SetHint(SDL_HINT_APP_NAME, product::kDisplayName);
-                SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "event");
-                // SDL passes the role on to PipeWire only; PulseAudio takes it
-                // from the environment of the connecting client. A role the
-                // user set stays.
-                SDL_setenv("PULSE_PROP_media.role", "event", 0);
-                // SDL would otherwise take SIGTERM and SIGINT for itself, and
-                // the clock would ignore a logout's or the user's request to end.
-                SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-                if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-                    qWarning("No sound output: %s", SDL_GetError());
-                } else {
-                    state->audioStarted = true;
-                }
-            });
+    using Task = std::function<void(SdlAudio&)>;
+
+    explicit SdlSoundThread(std::chrono::milliseconds idleDelay)
+        : m_state(std::make_shared<State>()) {
+        m_state->idleDelay = idleDelay;
     }
 
     ~SdlSoundThread() {
-        run(
-            [state = m_state] {
-                // SDL counts only successful starts of the subsystem.
-                if (state->audioStarted) {
-                    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-                }
-            },
-            IfStuck::Queue);
         std::unique_lock lock(m_state->mutex);
         m_state->quit = true;
         m_state->changed.notify_all();
         // A thread stuck in the sound server is left behind rather than
         // holding up the end of the program.
-        if (m_state->changed.wait_for(lock, 2 * kAnswerWait, [this] { return m_state->ended; })) {
-            lock.unlock();
-            m_thread.join();
+        if (m_state->changed.wait_for(lock, 3 * kAnswerWait,
+                                      [this] { return !m_state->serving; })) {
+            if (m_thread.joinable()) {
+                m_thread.join();
+            }
         } else {
             m_thread.detach();
         }
@@ -283,24 +299,24 @@ public:
 
     enum class IfStuck { Skip, Queue };
 
-    // Queues `task` on the sound thread and returns at once.
-    void post(std::function<void()> task) {
-        std::lock_guard lock(m_state->mutex);
-        m_state->tasks.emplace_back(++m_state->posted, std::move(task));
-        m_state->changed.notify_all();
+    // Queues `task` on the sound thread and returns at once; a stuck thread
+    // is given nothing more.
+    void post(Task task) {
+        std::unique_lock lock(m_state->mutex);
+        if (!m_state->stuck) {
+            enqueue(std::move(task));
+        }
     }
 
     // Runs `task` on the sound thread. Returns true once it has run, false
     // when it has not run within the wait: the thread is stuck, and the task
     // is then left queued (Queue) or dropped (Skip).
-    bool run(std::function<void()> task, IfStuck ifStuck) {
+    bool run(Task task, IfStuck ifStuck) {
         std::unique_lock lock(m_state->mutex);
         if (m_state->stuck && ifStuck == IfStuck::Skip) {
             return false;
         }
-        const quint64 id = ++m_state->posted;
-        m_state->tasks.emplace_back(id, std::move(task));
-        m_state->changed.notify_all();
+        const quint64 id = enqueue(std::move(task));
         if (m_state->stuck) {
             return false;
         }
@@ -317,27 +333,67 @@ private:
     struct State {
         std::mutex mutex;
         std::condition_variable changed;
-        std::deque<std::pair<quint64, std::function<void()>>> tasks;
+        std::deque<std::pair<quint64, Task>> tasks;
         quint64 posted = 0;
         quint64 finished = 0;
+        std::chrono::milliseconds idleDelay{0};
         bool stuck = false;
         bool quit = false;
-        bool ended = false;
-        bool audioStarted = false; // the sound thread's own
+        // A thread serves the queue; one that has ended set it false last.
+        bool serving = false;
     };
 
+    // Under the lock.
+    quint64 enqueue(Task task) {
+        const quint64 id = ++m_state->posted;
+        m_state->tasks.emplace_back(id, std::move(task));
+        if (!m_state->serving) {
+            // The thread before has ended, or is about to return: it touches
+            // nothing after letting go of `serving` under the lock.
+            if (m_thread.joinable()) {
+                m_thread.join();
+            }
+            m_state->serving = true;
+            m_thread = std::thread([state = m_state] { serve(*state); });
+        }
+        m_state->changed.notify_all();
+        return id;
+    }
+
     static void serve(State& state) {
+        SdlAudio audio;
+        auto idleSince = std::chrono::steady_clock::now();
         std::unique_lock lock(state.mutex);
+        const auto woken = [&] { return !state.tasks.empty() || state.quit; };
         for (;;) {
-            state.changed.wait(lock, [&] { return !state.tasks.empty() || state.quit; });
             if (state.tasks.empty()) {
-                break;
+                if (audio.started && !state.quit) {
+                    if (audio.outputs > 0) {
+                        state.changed.wait(lock, woken);
+                        continue;
+                    }
+                    if (state.changed.wait_until(lock, idleSince + state.idleDelay, woken)) {
+                        continue;
+                    }
+                }
+                if (!audio.started) {
+                    break;
+                }
+                // Nothing sounded for the idle delay, or the end: the next
+                // task starts it all again.
+                lock.unlock();
+                audio.stop();
+                lock.lock();
+                continue;
             }
             auto [id, task] = std::move(state.tasks.front());
             state.tasks.pop_front();
             lock.unlock();
-            task();
+            task(audio);
             task = nullptr;
+            if (audio.outputs == 0) {
+                idleSince = std::chrono::steady_clock::now();
+            }
             lock.lock();
             state.finished = id;
             if (state.stuck && state.tasks.empty()) {
@@ -346,7 +402,7 @@ private:
             }
             state.changed.notify_all();
         }
-        state.ended = true;
+        state.serving = false;
         state.changed.notify_all();
     }
 
@@ -380,6 +436,7 @@ private:
         quint64 generation = 0;
         std::function<void()> ended;
         bool waited = false;
+        // The sound thread may hold an output of the play, to be closed.
         bool outputAsked = false;
         bool sounding = false;
         bool ranItsLength = false;
@@ -417,8 +474,8 @@ private:
 
     static void SDLCALL feed(void* userdata, Uint8* stream, int length);
     static void mix(Play& play, qint16* out, qint64 frames);
-    static void openOutput(Play& play);
-    static void closeOutput(Play& play);
+    static void openOutput(Play& play, SdlAudio& audio);
+    static void closeOutput(Play& play, SdlAudio& audio);
     bool startOutput(const std::shared_ptr<Play>& play);
     qint64 lengthMs(qint64 frames) const { return frames * 1000 / m_rate; }
     void outputDone(quint64 generation);
@@ -643,9 +700,11 @@ void SdlSoundDevice::play(std::optional<EndPosition> to, bool wait, std::functio
 
 bool SdlSoundDevice::startOutput(const std::shared_ptr<Play>& play) {
     play->outputAsked = true;
-    const bool answered =
-        m_thread->run([play] { openOutput(*play); }, SdlSoundThread::IfStuck::Skip);
+    const bool answered = m_thread->run([play](SdlAudio& audio) { openOutput(*play, audio); },
+                                        SdlSoundThread::IfStuck::Skip);
     if (answered) {
+        // An output that never opened has nothing to close.
+        play->outputAsked = play->opened;
         return play->opened;
     }
     // An output that opens late must not sound late: the play goes on
@@ -657,10 +716,12 @@ bool SdlSoundDevice::startOutput(const std::shared_ptr<Play>& play) {
 }
 
 // The sound thread.
-void SdlSoundDevice::openOutput(Play& play) {
+void SdlSoundDevice::openOutput(Play& play, SdlAudio& audio) {
     const QString& name = play.playerName;
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        qWarning("Sound of player %ls: no sound output available", qUtf16Printable(name));
+    // A play that no warm-up went before starts the audio itself.
+    if (!audio.start()) {
+        qWarning("Sound of player %ls: no sound output available: %s", qUtf16Printable(name),
+                 SDL_GetError());
         return;
     }
     if (play.channels > std::numeric_limits<Uint8>::max()) {
@@ -684,12 +745,13 @@ void SdlSoundDevice::openOutput(Play& play) {
                  SDL_GetError());
         return;
     }
+    ++audio.outputs;
     SDL_PauseAudioDevice(play.output, 0);
     play.opened = true;
 }
 
 // The sound thread.
-void SdlSoundDevice::closeOutput(Play& play) {
+void SdlSoundDevice::closeOutput(Play& play, SdlAudio& audio) {
     if (!play.output) {
         return;
     }
@@ -710,6 +772,7 @@ void SdlSoundDevice::closeOutput(Play& play) {
     // Joins the audio thread: nothing touches `play` after this.
     SDL_CloseAudioDevice(play.output);
     play.output = 0;
+    --audio.outputs;
 }
 
 // SDL's audio thread.
@@ -826,7 +889,8 @@ void SdlSoundDevice::finish() {
     if (play->outputAsked) {
         // The play holds its samples and itself until its output is closed,
         // however late the sound server lets that happen.
-        m_thread->run([play] { closeOutput(*play); }, SdlSoundThread::IfStuck::Queue);
+        m_thread->run([play](SdlAudio& audio) { closeOutput(*play, audio); },
+                      SdlSoundThread::IfStuck::Queue);
     }
     if (play->ended) {
         play->ended();
@@ -835,8 +899,8 @@ void SdlSoundDevice::finish() {
 
 } // namespace
 
-SdlSoundSystem::SdlSoundSystem()
-    : m_thread(std::make_shared<SdlSoundThread>()),
+SdlSoundSystem::SdlSoundSystem(std::chrono::milliseconds idleDelay)
+    : m_thread(std::make_shared<SdlSoundThread>(idleDelay)),
       m_volume(std::make_shared<std::atomic<float>>(1.0f)) {}
 
 SdlSoundSystem::~SdlSoundSystem() = default;
@@ -856,4 +920,8 @@ std::unique_ptr<SoundDevice> SdlSoundSystem::createDevice(const QString& playerN
 
 void SdlSoundSystem::setVolume(int percent) {
     m_volume->store(static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f);
+}
+
+void SdlSoundSystem::warmUp() {
+    m_thread->post([](SdlAudio& audio) { audio.start(); });
 }

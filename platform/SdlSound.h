@@ -3,6 +3,7 @@
 #include "core/SoundPorts.h"
 
 #include <atomic>
+#include <chrono>
 
 class SdlSoundThread;
 
@@ -10,13 +11,23 @@ class SdlSoundThread;
 // holds the decoded samples only; an SDL output stream exists only while a
 // play sounds. SDL's outputs are opened and closed on a thread of their own,
 // so that a stalled sound server never holds the GUI thread for longer than
-// a short, bounded wait.
+// a short, bounded wait. That thread, and SDL's audio with its connection to
+// the sound server, run only while sounds are due: they start at a warm-up or
+// at a play, and end once no output has been open for `idleDelay`.
 class SdlSoundSystem : public SoundSystem {
 public:
-    SdlSoundSystem();
+    // A bell's prelude and bell, a chime's strokes and a meditation's bells
+    // follow each other within seconds, and a user trying bells clicks them
+    // within a minute: all of those keep one start of the output. A clock
+    // idle between its bells gives its connection up a minute after the
+    // last one.
+    static constexpr std::chrono::milliseconds kIdleDelay{60'000};
+
+    explicit SdlSoundSystem(std::chrono::milliseconds idleDelay = kIdleDelay);
     ~SdlSoundSystem() override;
     std::unique_ptr<SoundDevice> createDevice(const QString& playerName) override;
     void setVolume(int percent) override;
+    void warmUp() override;
 
 private:
     // Shared with the devices, which may outlive the system.

@@ -12,6 +12,9 @@
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -113,6 +116,15 @@ public:
     void release() override { log.push_back(QStringLiteral("release")); }
 
     std::vector<QString> log;
+};
+
+// Counts the warm-ups; the clock makes no device of its own.
+class RecordingSound : public SoundSystem {
+public:
+    std::unique_ptr<SoundDevice> createDevice(const QString&) override { return nullptr; }
+    void setVolume(int) override {}
+    void warmUp() override { ++warmUps; }
+    int warmUps = 0;
 };
 
 class RecordingDisplay : public TimerDisplay {
@@ -309,7 +321,7 @@ TEST_F(MeditationTimerTest, AFailedRingLeavesThePhase) {
 
 class BellClockTest : public ::testing::Test {
 protected:
-    BellClockTest() : clock(players, display, active) {}
+    BellClockTest() : clock(players, sound, display, active) {}
 
     std::vector<QString> at(const QTime& time) {
         players.log.clear();
@@ -318,6 +330,7 @@ protected:
     }
 
     RecordingPlayers players;
+    RecordingSound sound;
     RecordingDisplay display;
     ReportedActive active;
     BellClock clock;
@@ -400,10 +413,11 @@ TEST(ApplicationActivityTest, ActiveUntilAnotherApplicationFirstBecomesActiveThe
 
 TEST(BellClockPortsTest, TheClockTakesTheActivityReportsWhileItLives) {
     RecordingPlayers players;
+    RecordingSound sound;
     RecordingDisplay display;
     ReportedActive active;
     {
-        BellClock clock(players, display, active);
+        BellClock clock(players, sound, display, active);
         EXPECT_TRUE(active.onChange);
     }
     EXPECT_FALSE(active.onChange) << "a later report would reach a clock that is gone";
@@ -699,6 +713,152 @@ TEST_F(BellClockTest, QuietTimeSilencesEveryScheduledBell) {
     clock.previewPressed(BellKind::Main, PreviewButton::Play);
     clock.tryPressed();
     EXPECT_EQ(players.log.size(), 4u) << "the chime, its strikes opened, Play and Try";
+}
+
+// --- the warm-up: the sound output is started ahead of each second that
+// rings, so that the bell does not wait for it
+
+QDateTime on(const QTime& time) {
+    return QDateTime(kDay, time, QTimeZone::utc());
+}
+
+// Brings a fresh clock's meditation timer to the sitting, `minutes` long.
+void startSitting(BellClock& clock, int minutes) {
+    clock.settingChanged(Setting::SittingMinutes, QString::number(minutes), minutes);
+    clock.startStopPressed();
+    clock.secondPassed(on(QTime(8, 0)));
+    clock.bellEnded();
+    clock.bellEnded();
+    ASSERT_EQ(clock.timer().phase(), MeditationPhase::Sitting);
+}
+
+TEST(WarmUpTest, AheadOfEachKindOfBellAndOnlyThen) {
+    const std::optional<Mode> none;
+    const auto mode = [](std::optional<Mode> m) {
+        return [m](BellClock& clock) { clock.applyMode(m, true); };
+    };
+    const struct {
+        const char* name;
+        std::function<void(BellClock&)> setup;
+        QTime minute;
+        bool rings;
+    } cases[] = {
+        {"hourly: the hour", mode(Mode::Hourly), QTime(10, 0), true},
+        {"hourly: a quarter", mode(Mode::Hourly), QTime(10, 15), false},
+        {"no mode: the hour", mode(none), QTime(0, 0), true},
+        {"quarters: the hour", mode(Mode::Quarters), QTime(10, 0), true},
+        {"quarters: a quarter", mode(Mode::Quarters), QTime(10, 45), true},
+        {"quarters: another minute", mode(Mode::Quarters), QTime(10, 44), false},
+        {"westminster: the hour", mode(Mode::Westminster), QTime(23, 0), true},
+        {"westminster: a quarter", mode(Mode::Westminster), QTime(10, 30), true},
+        {"westminster: another minute", mode(Mode::Westminster), QTime(10, 31), false},
+        {"random: a minute of the wait", mode(Mode::Random), QTime(10, 7), false},
+        {"random: the drawn minute",
+         [](BellClock& clock) {
+             clock.applyMode(Mode::Random, true);
+             for (int m = 0; m < 60 && !clock.randomBell().ringsAtNextMinute(); ++m) {
+                 clock.secondPassed(on(QTime(9, m)));
+             }
+         },
+         QTime(10, 7), true},
+        {"quiet hours",
+         [](BellClock& clock) {
+             quiet::Preferences night;
+             night.quiet.limited = true; // rings from 07:00 until 22:00
+             clock.settings().setPreferences(night);
+             clock.applyMode(Mode::Quarters, true);
+         },
+         QTime(22, 0), false},
+        {"paused",
+         [](BellClock& clock) {
+             clock.applyMode(Mode::Hourly, true);
+             clock.pause(quiet::PauseLength::OneHour, on(QTime(9, 30)));
+         },
+         QTime(10, 0), false},
+        {"a pause that ends on the hour",
+         [](BellClock& clock) {
+             clock.applyMode(Mode::Hourly, true);
+             clock.pause(quiet::PauseLength::OneHour, on(QTime(9, 0)));
+         },
+         QTime(10, 0), true},
+        {"meditation: the first opening bell", [](BellClock& clock) { clock.startStopPressed(); },
+         QTime(10, 7), true},
+        {"meditation: a minute of the sitting", [](BellClock& clock) { startSitting(clock, 2); },
+         QTime(10, 7), false},
+        {"meditation: the stretching bell", [](BellClock& clock) { startSitting(clock, 1); },
+         QTime(10, 7), true},
+        {"meditation: the first walking chime",
+         [](BellClock& clock) {
+             startSitting(clock, 1);
+             clock.secondPassed(on(QTime(9, 0)));
+         },
+         QTime(10, 7), true},
+        {"meditation: the closing chime",
+         [](BellClock& clock) {
+             clock.settingChanged(Setting::WalkingMinutes, QStringLiteral("1"), 1);
+             startSitting(clock, 1);
+             clock.secondPassed(on(QTime(9, 0)));
+             clock.secondPassed(on(QTime(9, 1)));
+             clock.bellEnded();
+         },
+         QTime(10, 7), true},
+        {"a running meditation holds the hour back",
+         [](BellClock& clock) {
+             clock.applyMode(Mode::Hourly, true);
+             startSitting(clock, 20);
+         },
+         QTime(10, 0), false},
+        {"a stopped meditation rings nothing more",
+         [](BellClock& clock) {
+             clock.startStopPressed();
+             clock.startStopPressed();
+             clock.applyMode(Mode::Hourly, true);
+         },
+         QTime(10, 7), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPlayers players;
+        RecordingSound sound;
+        RecordingDisplay display;
+        ReportedActive active;
+        BellClock clock(players, sound, display, active);
+        c.setup(clock);
+        const QDateTime minute = on(c.minute);
+        std::vector<int> warmedAt;
+        for (int second = 45; second < 60; ++second) {
+            const int before = sound.warmUps;
+            clock.secondPassed(minute.addSecs(second - 60));
+            if (sound.warmUps != before) {
+                warmedAt.push_back(second);
+            }
+        }
+        players.log.clear();
+        clock.secondPassed(minute);
+        const bool rang =
+            std::any_of(players.log.cbegin(), players.log.cend(), [](const QString& l) {
+                return l.startsWith(QLatin1String("ring")) || l.startsWith(QLatin1String("chime"));
+            });
+        EXPECT_EQ(rang, c.rings) << "the case does not ring as it says";
+        EXPECT_EQ(warmedAt,
+                  c.rings ? std::vector<int>{60 - BellClock::kWarmUpSeconds} : std::vector<int>{});
+    }
+}
+
+// Every second of the warm-up's seconds asks again: what changes within
+// them, or a second no tick sees, still warms up in time, and only once.
+TEST_F(BellClockTest, TheWarmUpCatchesUpWithinItsSeconds) {
+    clock.applyMode(Mode::Hourly, true);
+    const auto warmUpsAt = [this](const QTime& time) {
+        sound.warmUps = 0;
+        clock.secondPassed(on(time));
+        return sound.warmUps;
+    };
+    EXPECT_EQ(warmUpsAt(QTime(9, 59, 58)), 1) << "the ticks before were missed";
+    EXPECT_EQ(warmUpsAt(QTime(9, 59, 59)), 0) << "warmed up already";
+    EXPECT_EQ(warmUpsAt(QTime(10, 6, 57)), 0);
+    clock.startStopPressed();
+    EXPECT_EQ(warmUpsAt(QTime(10, 6, 58)), 1) << "the timer started meanwhile";
 }
 
 } // namespace

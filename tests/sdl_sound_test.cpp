@@ -4,6 +4,8 @@
 
 #include "platform/SdlSound.h"
 
+#include "core/ProductIdentity.h"
+
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <sndfile.h>
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -123,6 +126,16 @@ int openOutputs() {
     return open;
 }
 
+bool audioStarted() {
+    return SDL_WasInit(SDL_INIT_AUDIO) != 0;
+}
+
+int threadCount() {
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
 SDL_AudioDeviceID firstOpenOutput() {
     for (SDL_AudioDeviceID id = 1; id <= 32; ++id) {
         if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) {
@@ -180,12 +193,13 @@ protected:
 
     // SDL reads the driver's settings when its audio starts, so each test
     // chooses them before it makes its sound system.
-    void startSound(const char* driver, const QString& diskFile = {}) {
+    void startSound(const char* driver, const QString& diskFile = {},
+                    std::chrono::milliseconds idleDelay = SdlSoundSystem::kIdleDelay) {
         qputenv("SDL_AUDIODRIVER", driver);
         if (!diskFile.isEmpty()) {
             qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(diskFile));
         }
-        m_system = std::make_unique<SdlSoundSystem>();
+        m_system = std::make_unique<SdlSoundSystem>(idleDelay);
     }
 
     SoundDevice& device(const QString& fileName, const QString& player = QStringLiteral("Bell")) {
@@ -990,6 +1004,55 @@ TEST_F(SoundTest, AnOpenSoundHoldsNoOutputUntilItPlays) {
     sound.play(std::nullopt, false, ends.handler());
     sound.stop();
     EXPECT_EQ(openOutputs(), 0) << "after stop";
+}
+
+// SDL's audio, and the thread that serves it, run only while sounds are due:
+// from a warm-up or a play until no output has been open for the idle delay.
+TEST_F(SoundTest, TheAudioRunsOnlyWhileSoundsAreDue) {
+    using namespace std::chrono_literals;
+    constexpr int kIdleMs = 300;
+    // Threads of tests before may still be ending: none may be added.
+    const int threadsBefore = threadCount();
+    const auto stopped = [&] { return !audioStarted() && threadCount() <= threadsBefore; };
+    startSound("dummy", {}, std::chrono::milliseconds(kIdleMs));
+    SoundDevice& sound = device(ramp(100));
+    processEventsFor(50);
+    EXPECT_TRUE(stopped()) << "made and opened";
+
+    // A play that no warm-up went before starts it all itself, at once.
+    Ends ends;
+    sound.play(std::nullopt, false, ends.handler());
+    EXPECT_EQ(openOutputs(), 1) << "the play started late";
+    ASSERT_TRUE(processEventsUntil([&] { return ends.count() > 0; }, 2000));
+    QElapsedTimer idle;
+    idle.start();
+    EXPECT_TRUE(processEventsUntil(stopped, 3000)) << "after the play";
+    EXPECT_GE(idle.elapsed(), kIdleMs - 50) << "stopped before the idle delay";
+
+    // The names the desktop's mixer shows are given again at every start.
+    SDL_ResetHint(SDL_HINT_APP_NAME);
+    qunsetenv("PULSE_PROP_media.role");
+    m_system->warmUp();
+    EXPECT_TRUE(processEventsUntil(audioStarted, 2000)) << "warmed up";
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_APP_NAME), product::kDisplayName);
+    EXPECT_EQ(qgetenv("PULSE_PROP_media.role"), "event");
+    idle.restart();
+    EXPECT_TRUE(processEventsUntil(stopped, 3000)) << "after a warm-up without a play";
+    EXPECT_GE(idle.elapsed(), kIdleMs / 2) << "stopped at once";
+
+    // A sound longer than the idle delay holds it to its end, and the delay
+    // counts from there.
+    SoundDevice& longer = device(ramp(2 * kIdleMs));
+    m_system->warmUp();
+    Ends longEnds;
+    longer.play(std::nullopt, false, longEnds.handler());
+    processEventsFor(kIdleMs + 100);
+    EXPECT_TRUE(audioStarted() && openOutputs() == 1) << "stopped while a sound played";
+    ASSERT_TRUE(processEventsUntil([&] { return longEnds.count() > 0; }, 3000));
+    idle.restart();
+    EXPECT_TRUE(processEventsUntil(stopped, 3000)) << "after the longer play";
+    EXPECT_GE(idle.elapsed(), kIdleMs - 50);
+    EXPECT_EQ(ends.count() + longEnds.count(), 2);
 }
 
 } // namespace

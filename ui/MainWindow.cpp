@@ -18,8 +18,8 @@ MainWindow::MainWindow(Outside& outside, QWidget* parent)
     : QMainWindow(parent), m_outside(outside), m_trayMenu(std::make_unique<TrayMenu>()) {
     buildLayout();
     m_players = std::make_unique<MediaPlayerPair>(*m_bellPlayer, *m_tapPlayer);
-    m_clock = std::make_unique<BellClock>(*m_players, static_cast<TimerDisplay&>(*this),
-                                          m_outside.activeApp);
+    m_clock = std::make_unique<BellClock>(*m_players, m_outside.sound,
+                                          static_cast<TimerDisplay&>(*this), m_outside.activeApp);
     m_clock->setPauseDisplay(this);
     connectHandlers();
 }
