@@ -11,6 +11,7 @@
 #include "platform/SdlSound.h"
 #include "platform/SingleInstance.h"
 #include "platform/Taskbar.h"
+#include "platform/widgets/DeferredIconStyle.h"
 #include "resources/AppIcon.h"
 #include "ui/AboutBox.h"
 #include "ui/MainWindow.h"
@@ -20,6 +21,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include <cstdio>
@@ -65,6 +68,10 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    // The desktop's style (or the one asked for with -style), its standard
+    // pictures fetched when first drawn.
+    QApplication::setStyle(
+        new DeferredIconStyle(QStyleFactory::create(QApplication::style()->name())));
     // Closing the window only hides it; Exit and Remove end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -282,8 +282,7 @@ TEST_F(MainWindowTest, PlayerBarsEnableThemselves) {
     EXPECT_EQ(state(bar1), std::make_pair(true, false)) << "after Stop";
 }
 
-// The buttons' pictures are the style's, fetched when the window is first
-// shown; a window shown later (a clock that starts in the tray) gets them too.
+// The buttons' pictures are the style's.
 TEST_F(MainWindowTest, PlayerButtonsShowTheStylesPictures) {
     MediaPlayerBar* bar = control<MediaPlayerBar>("MediaPlayer1");
     fm->show();

@@ -11,6 +11,8 @@ MediaPlayerBar::MediaPlayerBar(const QString& name, SoundSystem& sound, EventQue
     setObjectName(name);
     m_play->setObjectName(QStringLiteral("btPlay"));
     m_stop->setObjectName(QStringLiteral("btStop"));
+    m_play->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    m_stop->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
@@ -33,16 +35,6 @@ MediaPlayerBar::MediaPlayerBar(const QString& name, SoundSystem& sound, EventQue
             this, [this] { setButtons(m_player.isOpen(), false); }, Qt::QueuedConnection);
     };
     m_player.setObserver(std::move(observer));
-}
-
-void MediaPlayerBar::showEvent(QShowEvent* event) {
-    // The style's icons come as image files, whose reading loads every image
-    // format plugin: not for a bar that a clock in the tray never shows.
-    if (m_play->icon().isNull()) {
-        m_play->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-        m_stop->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
-    }
-    QWidget::showEvent(event);
 }
 
 void MediaPlayerBar::press(Button button) {

@@ -29,9 +29,6 @@ public:
     QToolButton* playButton() const { return m_play; }
     QToolButton* stopButton() const { return m_stop; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void setButtons(bool playEnabled, bool stopEnabled);
 
