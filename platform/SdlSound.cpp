@@ -647,8 +647,7 @@ void SdlSoundDevice::play(std::optional<EndPosition> to, bool wait, std::functio
     if (m_samples && m_samples->changedOnDisk()) {
         const qint64 position = m_position;
         if (const std::optional<QString> error = open(m_fileName)) {
-            qWarning("Sound of player %ls: %ls", qUtf16Printable(m_name),
-                     qUtf16Printable(*error));
+            qWarning("Sound of player %ls: %ls", qUtf16Printable(m_name), qUtf16Printable(*error));
         }
         m_position = std::min(position, m_frames);
     }

@@ -19,7 +19,8 @@ namespace {
 // Fusion, counting the pictures asked of it.
 class CountingStyle : public QProxyStyle {
 public:
-    explicit CountingStyle(int& asked) : QProxyStyle(QStyleFactory::create("Fusion")), m_asked(asked) {}
+    explicit CountingStyle(int& asked)
+        : QProxyStyle(QStyleFactory::create("Fusion")), m_asked(asked) {}
     QIcon standardIcon(StandardPixmap picture, const QStyleOption* option,
                        const QWidget* widget) const override {
         ++m_asked;

@@ -609,12 +609,9 @@ TEST_F(OutputTest, EveryFormatPlaysAtItsLevel) {
         int channels;
         int rate;
     } cases[] = {
-        {"8-bit", SF_FORMAT_PCM_U8, 1, 22050},
-        {"16-bit", SF_FORMAT_PCM_16, 1, 22050},
-        {"24-bit", SF_FORMAT_PCM_24, 1, 44100},
-        {"32-bit float", SF_FORMAT_FLOAT, 1, 48000},
-        {"64-bit float", SF_FORMAT_DOUBLE, 1, 44100},
-        {"stereo", SF_FORMAT_PCM_16, 2, 44100},
+        {"8-bit", SF_FORMAT_PCM_U8, 1, 22050},        {"16-bit", SF_FORMAT_PCM_16, 1, 22050},
+        {"24-bit", SF_FORMAT_PCM_24, 1, 44100},       {"32-bit float", SF_FORMAT_FLOAT, 1, 48000},
+        {"64-bit float", SF_FORMAT_DOUBLE, 1, 44100}, {"stereo", SF_FORMAT_PCM_16, 2, 44100},
         {"96 kHz", SF_FORMAT_PCM_24, 1, 96000},
     };
     constexpr double kLevel = 0.5;
@@ -640,8 +637,8 @@ TEST_F(OutputTest, EveryFormatPlaysAtItsLevel) {
 
         SoundDevice& sound = device(file);
         const std::vector<qint16> samples = play(sound, std::nullopt);
-        const auto last = std::find_if(samples.rbegin(), samples.rend(),
-                                       [](qint16 v) { return v != 0; });
+        const auto last =
+            std::find_if(samples.rbegin(), samples.rend(), [](qint16 v) { return v != 0; });
         const auto sounded = qint64(samples.rend() - last);
         EXPECT_EQ(sounded, frames * c.channels) << "samples that reached the output";
         double lowest = 1.0, highest = 0.0;

@@ -1,5 +1,6 @@
 #include "platform/widgets/SpinEdit.h"
 
+#include "support/TestSupport.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -8,7 +9,6 @@
 #include <QLocale>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -177,7 +177,6 @@ void MainWindow::buildLayout() {
                           258, 58, 80, 25);
     hint(m_startButton, "Press to start meditation timer at top of next minute");
 
-
     // The menus' commands; the menu bar that shows them is made with the
     // window's first showing (buildMenuBar).
     const auto command = [this](const char* caption, const char* name, const char* tip) {
@@ -189,9 +188,10 @@ void MainWindow::buildLayout() {
     m_minimizeAction = command("Minimize", names::kMinimizeAction, "Keeps running in System Tray");
     m_preferencesAction = command("Preferences...", names::kPreferencesAction,
                                   "When the bells may ring, and how loud");
-    m_exitAction = command("Exit", names::kExitAction, "Stops running but will run again after reboot");
-    m_removeAction = command("Remove", names::kRemoveAction,
-                             "Will not run again until program is restarted");
+    m_exitAction =
+        command("Exit", names::kExitAction, "Stops running but will run again after reboot");
+    m_removeAction =
+        command("Remove", names::kRemoveAction, "Will not run again until program is restarted");
     m_aboutAction = command("About", names::kAboutAction, "");
 
     // Fixed size; the title bar keeps only the system menu and the close box.

@@ -1,10 +1,10 @@
 #include "platform/widgets/Controls.h"
 
 #include <QButtonGroup>
-#include <QHBoxLayout>
-#include <QLineEdit>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionFrame>

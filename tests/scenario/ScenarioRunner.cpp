@@ -208,9 +208,8 @@ void Runner::act(const ScriptLine& line) {
     } else if (v == QLatin1String("activate")) {
         m_active->report(w[0] == QLatin1String("self"));
     } else if (v == QLatin1String("dialog")) {
-        m_dialog->outcomes.push_back(w[0] == QLatin1String("accept")
-                                         ? std::optional<QString>(line.text)
-                                         : std::nullopt);
+        m_dialog->outcomes.push_back(
+            w[0] == QLatin1String("accept") ? std::optional<QString>(line.text) : std::nullopt);
     } else if (v == QLatin1String("preferences")) {
         FakePreferencesStep step;
         if (w[0] == QLatin1String("try")) {
