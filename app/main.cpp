@@ -99,13 +99,13 @@ int main(int argc, char* argv[]) {
     // a clock that starts in the tray may never show it.
     std::unique_ptr<AboutBox> aboutBox;
     MainWindow window(outside);
-    window.setWindowIcon(icon);
+    window.setWindowIcon(asWindowIcon(icon));
     // The application's icon is the one every later window (About, the
     // dialogs) shows. Set while only the tray icon's own window exists, it
     // would be drawn for that window at four sizes up to 128 pixels, and
     // kept, for a window no one sees.
     QObject::connect(&window, &MainWindow::firstShown, &window,
-                     [&icon] { QApplication::setWindowIcon(icon); });
+                     [&icon] { QApplication::setWindowIcon(asWindowIcon(icon)); });
     window.setAboutBox([&aboutBox] {
         aboutBox = std::make_unique<AboutBox>();
         keepOffTaskbar(aboutBox.get());
@@ -135,9 +135,9 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(kIconThemeDelayMs, &window, [&window, &tray, &icon] {
         icon = themedAppIcon();
         tray.setIcon(icon);
-        window.setWindowIcon(icon);
+        window.setWindowIcon(asWindowIcon(icon));
         if (window.shownBefore()) {
-            QApplication::setWindowIcon(icon);
+            QApplication::setWindowIcon(asWindowIcon(icon));
         }
         // The start is over: what it needed for a while (the settings file,
         // the theme's index) is given back.

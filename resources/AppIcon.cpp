@@ -1,6 +1,7 @@
 #include "resources/AppIcon.h"
 
 #include "core/ProductIdentity.h"
+#include "platform/widgets/DeferredIconEngine.h"
 
 #include <QGuiApplication>
 #include <QtGlobal>
@@ -17,6 +18,11 @@ QIcon builtInAppIcon() {
 
 QIcon themedAppIcon() {
     return QIcon::fromTheme(QString::fromUtf8(product::kAppId), builtInAppIcon());
+}
+
+QIcon asWindowIcon(const QIcon& icon) {
+    return QIcon(new DeferredIconEngine(
+        [icon] { return icon; }, {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)}));
 }
 
 QIcon appIcon() {

@@ -18,6 +18,11 @@ QIcon builtInAppIcon();
 // built-in drawing.
 QIcon themedAppIcon();
 
+// `icon` as the windows carry it: offered to the window manager at the
+// sizes of title bars and switchers. A scalable icon would otherwise be
+// drawn up to 128 pixels, and the 87 kB of it sent with every window made.
+QIcon asWindowIcon(const QIcon& icon);
+
 // The icon the windows, the tray and the About box show: once the
 // application's window icon is set, that icon itself, sizes drawn included;
 // before, the themed one.

@@ -101,3 +101,19 @@ TEST(AppIconTest, OnceSetTheWindowIconIsTheOneShared) {
 }
 
 } // namespace
+
+namespace {
+
+// The window manager gets the icon at the sizes of title bars and switchers,
+// each drawn from the icon itself when asked for.
+TEST(AppIconTest, AWindowsIconOffersTheWindowManagersSizes) {
+    const QIcon drawing = builtInAppIcon();
+    const QIcon forWindows = asWindowIcon(drawing);
+    EXPECT_EQ(forWindows.availableSizes(), QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+    for (int side : {16, 48}) {
+        EXPECT_EQ(forWindows.pixmap(side, side).toImage(), drawing.pixmap(side, side).toImage())
+            << side;
+    }
+}
+
+} // namespace
