@@ -23,12 +23,7 @@ static_assert(std::is_same_v<audiomodule::OutputId, SDL_AudioDeviceID>);
 
 class SdlAudio final : public audiomodule::Audio {
 public:
-    ~SdlAudio() override {
-        stop();
-        // The hints and SDL's other globals go too: the module may be
-        // unloaded after this.
-        SDL_Quit();
-    }
+    ~SdlAudio() override { stop(); }
 
     bool start(const char* appName) override {
         if (m_started) {

@@ -226,6 +226,9 @@ std::shared_ptr<Samples> mapSamples(const QString& fileName, SNDFILE* file, cons
 // SDL's audio subsystem as the sound thread holds it, and the outputs open
 // on it. Only the sound thread touches it. SDL itself is in a module of its
 // own, loaded at the first start: a clock that never sounds never loads it.
+// Once loaded it stays, also while the audio is stopped: the sound server's
+// client library SDL pulls in cannot be unloaded (it is marked so), and SDL
+// 2.26 takes a thread-local key at each load that it never gives back.
 struct SdlAudio {
     // Where the module is looked for, in order.
     QStringList folders;
