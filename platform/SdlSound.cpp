@@ -269,15 +269,16 @@ private:
     bool load() {
         QStringList tried;
         for (const QString& folder : std::as_const(folders)) {
-            const QString file = QDir(folder).filePath(QString::fromUtf8(product::kAudioModuleFile));
+            const QString file =
+                QDir(folder).filePath(QString::fromUtf8(product::kAudioModuleFile));
             // QLibrary would try other names and suffixes too: only this one.
             if (!QFileInfo::exists(file)) {
                 tried << QStringLiteral("%1 (no such file)").arg(file);
                 continue;
             }
             library.setFileName(file);
-            auto create = reinterpret_cast<audiomodule::Factory>(
-                library.resolve(audiomodule::kFactoryName));
+            auto create =
+                reinterpret_cast<audiomodule::Factory>(library.resolve(audiomodule::kFactoryName));
             if (create) {
                 module.reset(create());
                 return true;
