@@ -1,16 +1,18 @@
 #include "platform/SdlSound.h"
 
 #include "core/ProductIdentity.h"
+#include "platform/AudioModule.h"
 #include "platform/MapGuard.h"
 
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
 #include <sndfile.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QObject>
 #include <QTimer>
 #include <QtDebug>
@@ -57,8 +59,8 @@ constexpr int kMostChannels = 8;
 
 // About 20 ms per buffer: short enough that stop and the end notice are
 // prompt, long enough not to underrun on a busy desktop.
-Uint16 bufferFrames(int rate) {
-    Uint16 frames = 256;
+int bufferFrames(int rate) {
+    int frames = 256;
     while (frames < 4096 && frames < rate / 50) {
         frames *= 2;
     }
@@ -222,40 +224,74 @@ std::shared_ptr<Samples> mapSamples(const QString& fileName, SNDFILE* file, cons
 } // namespace
 
 // SDL's audio subsystem as the sound thread holds it, and the outputs open
-// on it. Only the sound thread touches it.
+// on it. Only the sound thread touches it. SDL itself is in a module of its
+// own, loaded at the first start: a clock that never sounds never loads it.
+// Once loaded it stays, also while the audio is stopped: the sound server's
+// client library SDL pulls in cannot be unloaded (it is marked so), and SDL
+// 2.26 takes a thread-local key at each load that it never gives back.
 struct SdlAudio {
+    // Where the module is looked for, in order.
+    QStringList folders;
+    QLibrary library;
+    std::unique_ptr<audiomodule::Audio> module;
     bool started = false;
     int outputs = 0;
+    // A module that cannot be loaded is reported once, not at every bell.
+    bool toldNotLoaded = false;
 
-    // Starts the subsystem unless it runs; false (SDL_GetError tells why)
-    // when there is no sound output.
+    // Starts the subsystem unless it runs; false (error() tells why) when
+    // there is no sound output.
     bool start() {
         if (started) {
             return true;
         }
-        SDL_SetMainReady();
-        // Read at every start, so set before each: how the desktop's mixer
-        // lists the program and its streams; "event" is the role of
-        // notification sounds, whose volume a desktop may set apart.
-        SDL_SetHint(SDL_HINT_APP_NAME, product::kDisplayName);
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "event");
-        // SDL passes the role on to PipeWire only; PulseAudio takes it from
-        // the environment of the connecting client. A role the user set stays.
-        SDL_setenv("PULSE_PROP_media.role", "event", 0);
-        // SDL would otherwise take SIGTERM and SIGINT for itself, and the
-        // clock would ignore a logout's or the user's request to end.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!module && !load()) {
+            return false;
+        }
+        started = module->start(product::kDisplayName);
         return started;
     }
 
     void stop() {
-        // SDL counts only successful starts of the subsystem.
         if (started) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            module->stop();
         }
         started = false;
         outputs = 0;
+    }
+
+    QString error() const {
+        return module ? QString::fromUtf8(module->error())
+                      : QStringLiteral("the sound output module is not loaded");
+    }
+
+private:
+    bool load() {
+        QStringList tried;
+        for (const QString& folder : std::as_const(folders)) {
+            const QString file =
+                QDir(folder).filePath(QString::fromUtf8(product::kAudioModuleFile));
+            // QLibrary would try other names and suffixes too: only this one.
+            if (!QFileInfo::exists(file)) {
+                tried << QStringLiteral("%1 (no such file)").arg(file);
+                continue;
+            }
+            library.setFileName(file);
+            auto create =
+                reinterpret_cast<audiomodule::Factory>(library.resolve(audiomodule::kFactoryName));
+            if (create) {
+                module.reset(create());
+                return true;
+            }
+            tried << QStringLiteral("%1 (%2)").arg(file, library.errorString());
+        }
+        if (!toldNotLoaded) {
+            toldNotLoaded = true;
+            qWarning("The sound output module cannot be loaded; the clock goes on without sound: "
+                     "%ls",
+                     qUtf16Printable(tried.join(QStringLiteral("; "))));
+        }
+        return false;
     }
 };
 
@@ -273,9 +309,10 @@ class SdlSoundThread {
 public:
     using Task = std::function<void(SdlAudio&)>;
 
-    explicit SdlSoundThread(std::chrono::milliseconds idleDelay)
+    SdlSoundThread(std::chrono::milliseconds idleDelay, QStringList moduleFolders)
         : m_state(std::make_shared<State>()) {
         m_state->idleDelay = idleDelay;
+        m_state->audio.folders = std::move(moduleFolders);
     }
 
     ~SdlSoundThread() {
@@ -341,6 +378,8 @@ private:
         bool quit = false;
         // A thread serves the queue; one that has ended set it false last.
         bool serving = false;
+        // The serving thread's alone; kept from one thread to the next.
+        SdlAudio audio;
     };
 
     // Under the lock.
@@ -361,7 +400,7 @@ private:
     }
 
     static void serve(State& state) {
-        SdlAudio audio;
+        SdlAudio& audio = state.audio;
         auto idleSince = std::chrono::steady_clock::now();
         std::unique_lock lock(state.mutex);
         const auto woken = [&] { return !state.tasks.empty() || state.quit; };
@@ -453,7 +492,7 @@ private:
         std::shared_ptr<const std::atomic<float>> volume;
 
         // The sound thread's; read by the GUI thread once a task has answered.
-        SDL_AudioDeviceID output = 0;
+        audiomodule::OutputId output = 0;
         bool opened = false;
 
         std::mutex mutex;
@@ -472,7 +511,7 @@ private:
         bool cut = false;
     };
 
-    static void SDLCALL feed(void* userdata, Uint8* stream, int length);
+    static void feed(void* userdata, unsigned char* stream, int length);
     static void mix(Play& play, qint16* out, qint64 frames);
     static void openOutput(Play& play, SdlAudio& audio);
     static void closeOutput(Play& play, SdlAudio& audio);
@@ -719,33 +758,19 @@ void SdlSoundDevice::openOutput(Play& play, SdlAudio& audio) {
     const QString& name = play.playerName;
     // A play that no warm-up went before starts the audio itself.
     if (!audio.start()) {
-        qWarning("Sound of player %ls: no sound output available: %s", qUtf16Printable(name),
-                 SDL_GetError());
+        qWarning("Sound of player %ls: no sound output available: %ls", qUtf16Printable(name),
+                 qUtf16Printable(audio.error()));
         return;
     }
-    if (play.channels > std::numeric_limits<Uint8>::max()) {
-        qWarning("Sound of player %ls: %d channels cannot be played", qUtf16Printable(name),
-                 play.channels);
-        return;
-    }
-    SDL_AudioSpec wanted{};
-    wanted.freq = play.rate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = static_cast<Uint8>(play.channels);
-    wanted.samples = bufferFrames(play.rate);
-    wanted.callback = &SdlSoundDevice::feed;
-    wanted.userdata = &play;
     // Each player shows as its own stream in the desktop's mixer.
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, name.toUtf8().constData());
-    // No changes allowed: SDL converts to whatever the output takes.
-    play.output = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    play.output = audio.module->open(name.toUtf8().constData(), play.rate, play.channels,
+                                     bufferFrames(play.rate), &SdlSoundDevice::feed, &play);
     if (play.output == 0) {
-        qWarning("Sound of player %ls: cannot open the sound output: %s", qUtf16Printable(name),
-                 SDL_GetError());
+        qWarning("Sound of player %ls: cannot open the sound output: %ls", qUtf16Printable(name),
+                 qUtf16Printable(audio.error()));
         return;
     }
     ++audio.outputs;
-    SDL_PauseAudioDevice(play.output, 0);
     play.opened = true;
 }
 
@@ -762,20 +787,19 @@ void SdlSoundDevice::closeOutput(Play& play, SdlAudio& audio) {
             return play.position >= play.end && play.silentBuffers >= kDrainBuffers;
         });
     }
-    // SDL reports a device it has lost (the sound server went away) as
-    // stopped; the feed went on in silence meanwhile.
-    if (SDL_GetAudioDeviceStatus(play.output) == SDL_AUDIO_STOPPED) {
+    // The feed went on in silence meanwhile.
+    if (audio.module->lost(play.output)) {
         qWarning("Sound of player %ls: the sound output was lost during the play",
                  qUtf16Printable(play.playerName));
     }
     // Joins the audio thread: nothing touches `play` after this.
-    SDL_CloseAudioDevice(play.output);
+    audio.module->close(play.output);
     play.output = 0;
     --audio.outputs;
 }
 
 // SDL's audio thread.
-void SDLCALL SdlSoundDevice::feed(void* userdata, Uint8* stream, int length) {
+void SdlSoundDevice::feed(void* userdata, unsigned char* stream, int length) {
     Play& play = *static_cast<Play*>(userdata);
     const qint64 frameBytes = play.channels * static_cast<qint64>(sizeof(qint16));
     std::lock_guard lock(play.mutex);
@@ -898,8 +922,14 @@ void SdlSoundDevice::finish() {
 
 } // namespace
 
-SdlSoundSystem::SdlSoundSystem(std::chrono::milliseconds idleDelay)
-    : m_thread(std::make_shared<SdlSoundThread>(idleDelay)),
+QStringList SdlSoundSystem::moduleFolders() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.path(),
+            QDir::cleanPath(program.filePath(QString::fromUtf8(product::kAudioModuleFromProgram)))};
+}
+
+SdlSoundSystem::SdlSoundSystem(std::chrono::milliseconds idleDelay, QStringList moduleFolders)
+    : m_thread(std::make_shared<SdlSoundThread>(idleDelay, std::move(moduleFolders))),
       m_volume(std::make_shared<std::atomic<float>>(1.0f)) {}
 
 SdlSoundSystem::~SdlSoundSystem() = default;

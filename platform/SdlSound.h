@@ -2,6 +2,8 @@
 
 #include "core/SoundPorts.h"
 
+#include <QStringList>
+
 #include <atomic>
 #include <chrono>
 
@@ -13,7 +15,11 @@ class SdlSoundThread;
 // so that a stalled sound server never holds the GUI thread for longer than
 // a short, bounded wait. That thread, and SDL's audio with its connection to
 // the sound server, run only while sounds are due: they start at a warm-up or
-// at a play, and end once no output has been open for `idleDelay`.
+// at a play, and end once no output has been open for `idleDelay`. SDL is
+// reached through a module of its own (platform/AudioModule.h), loaded from
+// the first of `moduleFolders` that holds it when the audio first starts; a
+// module that cannot be loaded leaves the clock without sound, its plays
+// silent for their length.
 class SdlSoundSystem : public SoundSystem {
 public:
     // A bell's prelude and bell, a chime's strokes and a meditation's bells
@@ -23,7 +29,11 @@ public:
     // last one.
     static constexpr std::chrono::milliseconds kIdleDelay{60'000};
 
-    explicit SdlSoundSystem(std::chrono::milliseconds idleDelay = kIdleDelay);
+    explicit SdlSoundSystem(std::chrono::milliseconds idleDelay = kIdleDelay,
+                            QStringList moduleFolders = SdlSoundSystem::moduleFolders());
+    // Where the module is looked for: beside the running program (the build
+    // folder), then where the install rules put it.
+    static QStringList moduleFolders();
     ~SdlSoundSystem() override;
     std::unique_ptr<SoundDevice> createDevice(const QString& playerName) override;
     void setVolume(int percent) override;

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
@@ -192,14 +193,20 @@ protected:
     }
 
     // SDL reads the driver's settings when its audio starts, so each test
-    // chooses them before it makes its sound system.
+    // chooses them before it makes its sound system. The module is the
+    // build's, unless a test gives a folder of its own to look in.
     void startSound(const char* driver, const QString& diskFile = {},
-                    std::chrono::milliseconds idleDelay = SdlSoundSystem::kIdleDelay) {
+                    std::chrono::milliseconds idleDelay = SdlSoundSystem::kIdleDelay,
+                    const QString& moduleFolder = builtModuleFolder()) {
         qputenv("SDL_AUDIODRIVER", driver);
         if (!diskFile.isEmpty()) {
             qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(diskFile));
         }
-        m_system = std::make_unique<SdlSoundSystem>(idleDelay);
+        m_system = std::make_unique<SdlSoundSystem>(idleDelay, QStringList{moduleFolder});
+    }
+
+    static QString builtModuleFolder() {
+        return QFileInfo(QStringLiteral(TESSALY_AUDIO_MODULE)).path();
     }
 
     SoundDevice& device(const QString& fileName, const QString& player = QStringLiteral("Bell")) {
@@ -831,21 +838,37 @@ TEST_F(EndedTest, WaitedPlayReturnsAfterTheSound) {
 
 using NoOutputTest = SoundTest;
 
+// A module that cannot be loaded is a sound output that cannot start: it
+// is told once, with the file looked for and the loader's reason.
 TEST_F(NoOutputTest, PlaysStillEndOnce) {
+    const QString moduleFile = QString::fromUtf8(product::kAudioModuleFile);
+    const QString noModule = path(QStringLiteral("no-module"));
+    const QString notALibrary = path(QStringLiteral("not-a-library"));
+    ASSERT_TRUE(QDir().mkpath(noModule) && QDir().mkpath(notALibrary));
+    QFile junk(QDir(notALibrary).filePath(moduleFile));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly) && junk.write("not a library") > 0);
+    junk.close();
     const struct {
         const char* label;
         const char* driver;
         const char* diskFile;
+        QString moduleFolder;
+        // What the one warning on the module says beside its file's path.
+        const char* moduleReason;
     } setups[] = {
-        {"no such driver", "no-such-driver", nullptr},
-        {"output cannot open", "disk", "/nonexistent-folder/output.raw"},
+        {"no such driver", "no-such-driver", nullptr, builtModuleFolder(), nullptr},
+        {"output cannot open", "disk", "/nonexistent-folder/output.raw", builtModuleFolder(),
+         nullptr},
+        {"no module", "dummy", nullptr, noModule, "no such file"},
+        {"module not a library", "dummy", nullptr, notALibrary, "file too short"},
     };
     for (const auto& setup : setups) {
         SCOPED_TRACE(setup.label);
         m_devices.clear();
         m_system.reset();
         WarningLog warnings;
-        startSound(setup.driver, setup.diskFile ? QString::fromLatin1(setup.diskFile) : QString());
+        startSound(setup.driver, setup.diskFile ? QString::fromLatin1(setup.diskFile) : QString(),
+                   SdlSoundSystem::kIdleDelay, setup.moduleFolder);
         SoundDevice& sound = device(ramp(200));
 
         // Unwaited: ends after the sound's length, through the event loop.
@@ -876,6 +899,17 @@ TEST_F(NoOutputTest, PlaysStillEndOnce) {
         EXPECT_FALSE(async.offGuiThread() || waited.offGuiThread() || cut.offGuiThread());
 
         EXPECT_GE(warnings.count, 3) << "each failed play should say why";
+        const QStringList aboutModule =
+            warnings.messages().filter(QStringLiteral("module cannot be loaded"));
+        if (!setup.moduleReason) {
+            EXPECT_TRUE(aboutModule.isEmpty()) << qPrintable(aboutModule.join('\n'));
+            continue;
+        }
+        ASSERT_EQ(aboutModule.size(), 1) << qPrintable(warnings.messages().join('\n'));
+        EXPECT_TRUE(aboutModule[0].contains(QDir(setup.moduleFolder).filePath(moduleFile)))
+            << qPrintable(aboutModule[0]);
+        EXPECT_TRUE(aboutModule[0].contains(QLatin1String(setup.moduleReason)))
+            << qPrintable(aboutModule[0]);
     }
 }
 

@@ -856,15 +856,17 @@ class Session:
         return folders
 
     def install_program(self, build_dir, executable, sounds="real"):
-        """A program folder: the built executable unchanged, beside either
-        the built recordings or test sounds under the same names."""
+        """A program folder: the built executable unchanged, beside its sound
+        output's module and either the built recordings or test sounds under
+        the same names."""
         if sounds == "real":
             return executable
         folder = os.path.join(self.dir, "program")
         os.makedirs(folder)
         target = os.path.join(folder, os.path.basename(executable))
         shutil.copy2(executable, target)
-        for name in ["clock.wav", "clock2.wav"]:
+        module = f"lib{os.path.basename(executable)}-sdl-audio.so"
+        for name in [module, "clock.wav", "clock2.wav"]:
             shutil.copy2(os.path.join(build_dir, name), folder)
         write_test_sounds(folder)
         return target

@@ -34,6 +34,8 @@ ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
 CMAKE = "cmake"
 CPACK = "cpack"
 KEYWORDS = ["bell", "meditation", "mindfulness", "chime", "clock", "timer"]
+# The sound output's module, which the program loads from its library folder.
+AUDIO_MODULE = f"lib{EXECUTABLE}-sdl-audio.so"
 
 
 class Failure(AssertionError):
@@ -61,9 +63,25 @@ def sound_names(source):
     return names
 
 
-def expected_files(source):
+def cached(build, name):
+    """A value of the build's CMake cache."""
+    with open(os.path.join(build, "CMakeCache.txt")) as cache:
+        for line in cache:
+            if line.startswith(f"{name}:"):
+                return line.rstrip("\n").split("=", 1)[1]
+    raise Failure(f"{name} is not in the build's CMake cache")
+
+
+def module_path(build):
+    """The installed module, relative to the root: the library folder is
+    Debian's multiarch one under some prefixes."""
+    return f"usr/{cached(build, 'CMAKE_INSTALL_LIBDIR')}/{EXECUTABLE}/{AUDIO_MODULE}"
+
+
+def expected_files(build, source):
     share = "usr/share"
     files = [f"usr/bin/{EXECUTABLE}",
+             module_path(build),
              f"{share}/applications/{APP_ID}.desktop",
              f"{share}/metainfo/{APP_ID}.metainfo.xml",
              f"{share}/icons/hicolor/scalable/apps/{APP_ID}.svg",
@@ -109,9 +127,9 @@ def desktop_keys(path):
     return keys
 
 
-def check_tree(source, root):
+def check_tree(build, source, root):
     files = [e for e in listing(root) if not e.endswith("/")]
-    expected = expected_files(source)
+    expected = expected_files(build, source)
     check(files == expected,
           "the installed tree differs from what the program needs:\n"
           + "".join(f"  missing {f}\n" for f in expected if f not in files)
@@ -119,6 +137,13 @@ def check_tree(source, root):
 
     program = os.path.join(root, "usr/bin", EXECUTABLE)
     check(os.access(program, os.X_OK), f"{program} is not executable")
+    needed = run(["readelf", "--dynamic", program]).stdout
+    check("libQt6Core" in needed and "libSDL2" not in needed,
+          f"the installed program should load SDL, not link it:\n{needed}")
+    module = os.path.join(root, module_path(build))
+    needed = run(["readelf", "--wide", "--dynamic", "--dyn-syms", module]).stdout
+    check("libSDL2" in needed and "tessaly_audio_module_create" in needed,
+          f"the installed module does not link SDL or lacks its factory:\n{needed}")
     for name in sound_names(source):
         with open(os.path.join(root, "usr/share", DATA_FOLDER, name), "rb") as sound:
             check(sound.read(4) == b"RIFF", f"the installed {name} is not a WAV file")
@@ -238,7 +263,7 @@ def main():
     args = parser.parse_args()
     CMAKE, CPACK = args.cmake, args.cpack
     missing = [t for t in [CMAKE, CPACK, "desktop-file-validate", "appstreamcli",
-                           "dpkg-deb", "dpkg-shlibdeps", "file"] if not shutil.which(t)]
+                           "dpkg-deb", "dpkg-shlibdeps", "file", "readelf"] if not shutil.which(t)]
     if missing:
         print(f"missing tools: {', '.join(missing)} (make test installs them)", file=sys.stderr)
         return 1
@@ -247,7 +272,7 @@ def main():
         if args.what == "tree":
             root = os.path.join(work, "root")
             install(args.build, root)
-            check_tree(args.source, root)
+            check_tree(args.build, args.source, root)
         else:
             check_package(os.path.abspath(args.build), work)
     except Failure as failure:
