@@ -133,11 +133,15 @@ int main(int argc, char* argv[]) {
     // (hicolor's lists hundreds of folders), which the window and the tray
     // icon need not wait for.
     QTimer::singleShot(kIconThemeDelayMs, &window, [&window, &tray, &icon] {
-        icon = themedAppIcon();
-        tray.setIcon(icon);
-        window.setWindowIcon(asWindowIcon(icon));
-        if (window.shownBefore()) {
-            QApplication::setWindowIcon(asWindowIcon(icon));
+        // Only a theme that draws the program changes anything: the built-in
+        // drawing is not drawn and sent again.
+        if (const QIcon themed = themedAppIcon(); !themed.name().isEmpty()) {
+            icon = themed;
+            tray.setIcon(icon);
+            window.setWindowIcon(asWindowIcon(icon));
+            if (window.shownBefore()) {
+                QApplication::setWindowIcon(asWindowIcon(icon));
+            }
         }
         // The start is over: what it needed for a while (the settings file,
         // the theme's index) is given back.
