@@ -72,6 +72,9 @@ int main(int argc, char* argv[]) {
     // pictures fetched when first drawn.
     QApplication::setStyle(
         new DeferredIconStyle(QStyleFactory::create(QApplication::style()->name())));
+    // The application title, "Tessaly Clock", is the tray tip and the error
+    // box's caption. It is not made Qt's display name: Qt would append that to
+    // the caption of every other window ("About").
     // Closing the window only hides it; Exit and Remove end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

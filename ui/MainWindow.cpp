@@ -121,8 +121,8 @@ void MainWindow::secondPassed() {
 
 void MainWindow::setVisible(bool visible) {
     // Before the window is laid out for showing, so that its size holds the bar.
-    if (visible && !m_menuBarBuilt) {
-        m_menuBarBuilt = true;
+    if (visible && !m_completedForShowing) {
+        m_completedForShowing = true;
         buildMenuBar();
         // The edits too, which are made when first needed.
         for (DeferredLineEdit* edit : findChildren<DeferredLineEdit*>()) {

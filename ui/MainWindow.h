@@ -63,7 +63,7 @@ public:
     void setVisible(bool visible) override;
 
 signals:
-    // The window is about to be shown for the first time.
+    // The window is shown for the first time.
     void firstShown();
 
 protected:
@@ -108,7 +108,8 @@ private:
     std::unique_ptr<MediaPlayerPair> m_players;
     std::unique_ptr<BellClock> m_clock;
     bool m_shownBefore = false;
-    bool m_menuBarBuilt = false;
+    // The menu bar, the edits and the Tab order, made at the first showing.
+    bool m_completedForShowing = false;
     // The clock label's formats, kept between ticks.
     ClockText m_clockText;
     std::function<AboutBox*()> m_makeAboutBox;
