@@ -5,7 +5,7 @@
 class QLabel;
 class QPushButton;
 
-// The program's name, version and instructions. Created hidden at start,
+// The program's name, version and instructions. Made when first asked for,
 // shown modeless, hidden again by OK, Enter or its close box. Its controls
 // keep their object names (ProgramIcon, ProductName, Version, Label1-6,
 // OKButton), by which the tests find them.
