@@ -89,7 +89,9 @@ int main(int argc, char* argv[]) {
     QtActiveApplication activeApp;
     // The built-in drawing until the icon theme has been asked, after the
     // start: see below.
-    QIcon icon = builtInAppIcon();
+    const QIcon icon = builtInAppIcon();
+    // One icon for all the windows, so that each size is drawn once.
+    QIcon windowIcon = asWindowIcon(icon);
     QtTrayIcon tray(icon);
     tray.setPausedIcon(pausedBellIcon());
     QtApplication application;
@@ -102,13 +104,13 @@ int main(int argc, char* argv[]) {
     // a clock that starts in the tray may never show it.
     std::unique_ptr<AboutBox> aboutBox;
     MainWindow window(outside);
-    window.setWindowIcon(asWindowIcon(icon));
+    window.setWindowIcon(windowIcon);
     // The application's icon is the one every later window (About, the
     // dialogs) shows. Set while only the tray icon's own window exists, it
     // would be drawn for that window at four sizes up to 128 pixels, and
     // kept, for a window no one sees.
     QObject::connect(&window, &MainWindow::firstShown, &window,
-                     [&icon] { QApplication::setWindowIcon(asWindowIcon(icon)); });
+                     [&windowIcon] { QApplication::setWindowIcon(windowIcon); });
     window.setAboutBox([&aboutBox] {
         aboutBox = std::make_unique<AboutBox>();
         keepOffTaskbar(aboutBox.get());
@@ -135,15 +137,15 @@ int main(int argc, char* argv[]) {
     // the built-in one's place. Asking means reading the theme's whole index
     // (hicolor's lists hundreds of folders), which the window and the tray
     // icon need not wait for.
-    QTimer::singleShot(kIconThemeDelayMs, &window, [&window, &tray, &icon] {
+    QTimer::singleShot(kIconThemeDelayMs, &window, [&window, &tray, &windowIcon] {
         // Only a theme that draws the program changes anything: the built-in
         // drawing is not drawn and sent again.
         if (const QIcon themed = themedAppIcon(); !themed.name().isEmpty()) {
-            icon = themed;
-            tray.setIcon(icon);
-            window.setWindowIcon(asWindowIcon(icon));
+            tray.setIcon(themed);
+            windowIcon = asWindowIcon(themed);
+            window.setWindowIcon(windowIcon);
             if (window.shownBefore()) {
-                QApplication::setWindowIcon(asWindowIcon(icon));
+                QApplication::setWindowIcon(windowIcon);
             }
         }
         // The start is over: what it needed for a while (the settings file,
