@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "core/ProductIdentity.h"
 #include "platform/Autostart.h"
+#include "platform/FontWarmUp.h"
 #include "platform/FreeMemory.h"
 #include "platform/QtCoreOutside.h"
 #include "platform/QtSettingsStore.h"
@@ -50,6 +51,8 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> refused = rejectUnknownArguments(QCoreApplication::arguments())) {
         return *refused;
     }
+    // Beside the lock and the window's making, not after them.
+    const FontWarmUp fonts;
 
     SingleInstance instance;
     if (!instance.becomeOnlyInstance()) {
