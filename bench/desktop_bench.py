@@ -13,10 +13,12 @@ import ctypes
 import ctypes.util
 import os
 import select
+import shutil
 import signal
 import statistics
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -36,6 +38,30 @@ AUDIBLE = 64
 class BenchSession(Session):
     """The desktop session, and beside it process groups: the user's shell
     loop starts `sleep` and `paplay`, which must end with it."""
+
+    def __init__(self, name, artifacts):
+        super().__init__(name, artifacts)
+        # A desktop's session manager gives each user a runtime folder in
+        # memory (/run/user/UID); on the disk, the single-instance lock's
+        # flush alone would cost the clock milliseconds that no user pays.
+        # The user's files stay on the disk.
+        self.memory_runtime = (tempfile.mkdtemp(prefix="bench-runtime-", dir="/dev/shm")
+                               if os.access("/dev/shm", os.W_OK) else None)
+
+    def profile(self, name="user"):
+        folders = super().profile(name)
+        if self.memory_runtime:
+            runtime = os.path.join(self.memory_runtime, name)
+            os.makedirs(runtime, mode=0o700, exist_ok=True)
+            folders["XDG_RUNTIME_DIR"] = runtime
+        return folders
+
+    def close(self):
+        try:
+            super().close()
+        finally:
+            if self.memory_runtime:
+                shutil.rmtree(self.memory_runtime, ignore_errors=True)
 
     def spawn_group(self, name, argv, env):
         logfile = open(os.path.join(self.artifacts, name + ".log"), "ab")
