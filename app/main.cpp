@@ -40,6 +40,8 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> answered = answerWithoutDisplay(argc, argv)) {
         return *answered;
     }
+    // Beside the connection to the display, not after it.
+    const FontWarmUp fonts;
     // The tray's entry on a status-notifier bus and the --version line read
     // the program's name; Wayland docks find the desktop entry by its id.
     QCoreApplication::setApplicationName(QLatin1String(product::kDisplayName));
@@ -51,8 +53,6 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> refused = rejectUnknownArguments(QCoreApplication::arguments())) {
         return *refused;
     }
-    // Beside the lock and the window's making, not after them.
-    const FontWarmUp fonts;
 
     SingleInstance instance;
     if (!instance.becomeOnlyInstance()) {

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <memory>
+#include <thread>
 
-class QThread;
-
-// Reads the desktop's font list on a worker thread while the program builds
-// its window. The first text the window lays out would otherwise wait for
-// the whole list (hundreds of fonts) and the first font's files, on the
-// thread that is about to show the window. Start it once the application
-// object exists; it waits for the worker when it goes.
-// One implementation per platform, chosen in CMake: only where Qt's fonts
-// may be used from more than one thread.
+// Reads the system's font configuration on a worker thread while the
+// program connects to the display and builds its window. The first text the
+// window lays out would otherwise wait for it (fontconfig parses dozens of
+// XML files: about as long as the whole connection to the display) on the
+// thread that is about to show the window. Make it first thing; it waits for
+// the worker when it goes.
+// One implementation per platform, chosen in CMake.
 class FontWarmUp {
 public:
     FontWarmUp();
@@ -19,5 +17,5 @@ public:
     FontWarmUp& operator=(const FontWarmUp&) = delete;
 
 private:
-    std::unique_ptr<QThread> m_worker;
+    std::thread m_worker;
 };

@@ -1,9 +1,7 @@
-// Where fonts are not known to be safe to load from a second thread: the
-// first text laid out loads them, as usual.
+// Where Qt's fonts do not come from fontconfig: the first text laid out
+// loads them, as usual.
 
 #include "platform/FontWarmUp.h"
-
-#include <QThread>
 
 FontWarmUp::FontWarmUp() = default;
 
