@@ -26,8 +26,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "desktop"))
 
 from desktop_cases import FIRST_RUN_SETTINGS, place_clock, utc  # noqa: E402
-from desktop_session import (RATE, TITLE, Program, Session, TestFailure, check,  # noqa: E402
-                             find_faketime_library, log, wait_for, write_settings)
+from desktop_session import (RATE, TITLE, Program, Session, TestFailure, Xlib,  # noqa: E402
+                             check, find_faketime_library, log, wait_for, write_settings)
 
 REFERENCE_TITLE = "Reference Clock"
 # The first sample of the prelude that a listener can hear: about -54 dBFS.
@@ -159,9 +159,23 @@ class WindowEvents:
         lib.XFlush.argtypes = [ctypes.c_void_p]
         lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        lib.XInternAtom.restype = ctypes.c_ulong
+        lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        lib.XGetWindowProperty.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+            ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+            ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+        lib.XFree.argtypes = [ctypes.c_void_p]
+        Xlib._load()  # its error handler: a window may go before it is read
         self.lib = lib
         self.handle = lib.XOpenDisplay(display.encode())
         check(self.handle, f"cannot open the X display {display}")
+        # Properties are read in this process, on a connection of their own:
+        # starting xprop for every window that appears would load the
+        # machine while the start-up is timed.
+        self.query = lib.XOpenDisplay(display.encode())
+        check(self.query, f"cannot open the X display {display}")
         self.root = lib.XDefaultRootWindow(self.handle)
         lib.XSelectInput(self.handle, self.root, SUBSTRUCTURE_NOTIFY_MASK)
         lib.XSync(self.handle, 0)
@@ -192,15 +206,42 @@ class WindowEvents:
         with self.lock:
             return [e for e in self.events if e[0] >= moment]
 
+    def _property(self, window, name):
+        """(format, raw bytes) of the property, or None where it is not set
+        or the window has gone."""
+        lib = self.lib
+        atom = lib.XInternAtom(self.query, name.encode(), 0)
+        kind, size, count, left = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.c_void_p()
+        status = lib.XGetWindowProperty(self.query, window, atom, 0, 1024, 0, 0,  # AnyPropertyType
+                                        ctypes.byref(kind), ctypes.byref(size),
+                                        ctypes.byref(count), ctypes.byref(left),
+                                        ctypes.byref(data))
+        try:
+            if status != 0 or not kind.value or not data.value:
+                return None
+            # Xlib hands 32-bit items over as C longs.
+            width = {8: 1, 16: 2, 32: ctypes.sizeof(ctypes.c_long)}[size.value]
+            return size.value, ctypes.string_at(data.value, count.value * width)
+        finally:
+            if data.value:
+                lib.XFree(data)
+
+    def pid(self, window):
+        value = self._property(window, "_NET_WM_PID")
+        if not value or value[0] != 32 or not value[1]:
+            return None
+        return ctypes.c_long.from_buffer_copy(value[1][:ctypes.sizeof(ctypes.c_long)]).value
+
+    def name(self, window):
+        value = self._property(window, "WM_NAME")
+        return value[1].decode("utf-8", "replace") if value and value[0] == 8 else None
+
     def close(self):
         self.stopping = True
         self.thread.join(2)
+        self.lib.XCloseDisplay(self.query)
         self.lib.XCloseDisplay(self.handle)
-
-
-def window_pid(session, window):
-    value = session.windows.properties(window, "_NET_WM_PID").get("_NET_WM_PID")
-    return int(value) if value and value.isdigit() else None
 
 
 def wait_window_mapped(session, watcher, program, started, title, timeout=20):
@@ -214,9 +255,8 @@ def wait_window_mapped(session, watcher, program, started, title, timeout=20):
         for _moment, kind, window, parent in events:
             if kind != "reparent" or window in known:
                 continue
-            props = session.windows.properties(window, "_NET_WM_PID", "WM_NAME")
-            known[window] = parent if (props.get("_NET_WM_PID") == str(program.pid)
-                                       and props.get("WM_NAME") == f'"{title}"') else None
+            known[window] = parent if (watcher.pid(window) == program.pid
+                                       and watcher.name(window) == title) else None
         frames = {parent for parent in known.values() if parent}
         for moment, kind, window, _parent in events:
             if kind == "map" and window in frames:
@@ -237,7 +277,7 @@ def wait_tray_docked(session, watcher, program, started, timeout=20):
             if kind != "reparent":
                 continue
             if window not in known:
-                if window_pid(session, window) != program.pid:
+                if watcher.pid(window) != program.pid:
                     known[window] = False
                     continue
                 if icons is None:
