@@ -2,8 +2,11 @@
 
 #include "core/ProductIdentity.h"
 #include "platform/widgets/DeferredIconEngine.h"
+#include "resources/AppIconPixels.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QtGlobal>
 
 // Outside any namespace, as the resource macro requires.
@@ -12,8 +15,16 @@ void registerAppIconResource() {
 }
 
 QIcon builtInAppIcon() {
-    registerAppIconResource();
-    return QIcon(QLatin1String(kAppIconPath));
+    // Drawn by the build: the SVG engine is a plugin, and loading it, with
+    // the SVG library, and drawing the SVG at every size the window and the
+    // tray ask for would be most of what the icon costs at start.
+    QIcon icon;
+    for (const AppIconPixels& drawn : appIconPixels()) {
+        const QImage image(reinterpret_cast<const uchar*>(drawn.pixels), drawn.side, drawn.side,
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 QIcon themedAppIcon() {
@@ -27,7 +38,7 @@ QIcon asWindowIcon(const QIcon& icon) {
 
 QIcon appIcon() {
     // The windows, the tray and the About box share one icon, so that each
-    // size is drawn from the SVG once, not once per user of the icon.
+    // size is made once, not once per user of the icon.
     if (const QIcon shared = QGuiApplication::windowIcon(); !shared.isNull()) {
         return shared;
     }

@@ -2,7 +2,9 @@
 
 #include <QIcon>
 
-// The built-in drawing of the program's icon, in the GUI library's resources.
+// The program's icon as drawn, in the GUI library's resources: the source
+// of the built-in icon's bitmaps (drawn from it at build time) and of the
+// paused bell.
 inline constexpr char kAppIconPath[] = ":/icon.svg";
 
 // The library is static, so its resources are registered by hand before
@@ -10,7 +12,8 @@ inline constexpr char kAppIconPath[] = ":/icon.svg";
 void registerAppIconResource();
 
 // The built-in drawing alone: what the program shows until it has asked the
-// icon theme, which means reading the theme's whole index.
+// icon theme, which means reading the theme's whole index. Bitmaps from
+// 16 to 64 pixels, never drawn larger: larger places get the theme's icon.
 QIcon builtInAppIcon();
 
 // The icon theme's, named by the app id, where the theme has it (an

@@ -61,6 +61,19 @@ TEST(AppIconTest, TheBuiltInDrawingWhereTheThemeLacksIt) {
               QIcon(QStringLiteral(":/icon.svg")).pixmap(32, 32).toImage());
 }
 
+// The bitmaps the build drew are the drawing itself, pixel for pixel, at the
+// sizes of trays and title bars; larger places get the theme's icon.
+TEST(AppIconTest, TheBuiltInBitmapsAreTheDrawing) {
+    registerAppIconResource();
+    const QIcon builtIn = builtInAppIcon();
+    const QIcon drawing{QLatin1String(kAppIconPath)};
+    EXPECT_EQ(builtIn.availableSizes(),
+              QList<QSize>({{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    for (const QSize& size : builtIn.availableSizes()) {
+        EXPECT_EQ(builtIn.pixmap(size).toImage(), drawing.pixmap(size).toImage()) << size.width();
+    }
+}
+
 // At 16 px in a tray, a bell that leaves a quarter of its canvas empty looks
 // smaller than the icons beside it.
 TEST(AppIconTest, TheDrawingFillsItsCanvas) {

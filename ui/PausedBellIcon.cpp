@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kBellSvg = QStringLiteral(":/icon.svg");
-
 QRect middleSquare(const QSize& size) {
     const int side = std::min(size.width(), size.height());
     return {(size.width() - side) / 2, (size.height() - side) / 2, side, side};
@@ -85,7 +83,7 @@ QImage pausedBellImage(const QSize& size) {
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        QSvgRenderer bell(kBellSvg);
+        QSvgRenderer bell{QLatin1String(kAppIconPath)};
         bell.render(&painter, middleSquare(size));
     }
     greyOut(image);
