@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
         return *answered;
     }
     // Beside the connection to the display, not after it.
-    const FontWarmUp fonts;
+    FontWarmUp fonts;
     // The tray's entry on a status-notifier bus and the --version line read
     // the program's name; Wayland docks find the desktop entry by its id.
     QCoreApplication::setApplicationName(QLatin1String(product::kDisplayName));
@@ -50,6 +50,7 @@ int main(int argc, char* argv[]) {
     // The icon, for the tray and the windows.
     registerAppIconResource();
     const std::unique_ptr<QApplication> qtApp = connectToDisplay(argc, argv);
+    const FontListWarmUp fontList(fonts);
     if (const std::optional<int> refused = rejectUnknownArguments(QCoreApplication::arguments())) {
         return *refused;
     }

@@ -2,19 +2,36 @@
 
 #include <thread>
 
-// Reads the system's font configuration on a worker thread while the
-// program connects to the display and builds its window. The first text the
-// window lays out would otherwise wait for it (fontconfig parses dozens of
-// XML files: about as long as the whole connection to the display) on the
-// thread that is about to show the window. Make it first thing; it waits for
-// the worker when it goes.
+// The fonts, read on a worker thread while the program connects to the
+// display and builds its window. The first text the window lays out would
+// otherwise wait, on the thread about to show the window, for fontconfig's
+// configuration (dozens of XML files: about as long as the whole connection
+// to the display) and then for Qt's list of every font installed.
 // One implementation per platform, chosen in CMake.
+
+// The configuration. Make it first thing; it waits for the worker when it
+// goes.
 class FontWarmUp {
 public:
     FontWarmUp();
     ~FontWarmUp();
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
+
+private:
+    friend class FontListWarmUp;
+    std::thread m_worker;
+};
+
+// Qt's list of the fonts, on the same worker once the configuration is in.
+// Make it once the application object exists, and after it: it waits for the
+// worker when it goes, before the application object does.
+class FontListWarmUp {
+public:
+    explicit FontListWarmUp(FontWarmUp& configuration);
+    ~FontListWarmUp();
+    FontListWarmUp(const FontListWarmUp&) = delete;
+    FontListWarmUp& operator=(const FontListWarmUp&) = delete;
 
 private:
     std::thread m_worker;

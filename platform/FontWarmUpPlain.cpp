@@ -6,3 +6,7 @@
 FontWarmUp::FontWarmUp() = default;
 
 FontWarmUp::~FontWarmUp() = default;
+
+FontListWarmUp::FontListWarmUp(FontWarmUp&) {}
+
+FontListWarmUp::~FontListWarmUp() = default;
