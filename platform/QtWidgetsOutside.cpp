@@ -170,10 +170,25 @@ void QtTrayIcon::setEventHandler(std::function<void(TrayEvent)> handler) {
 }
 
 void QtTrayIcon::add() {
-    m_icon->show();
+    // Docked once the start is over: a first run's window, which the user
+    // is waiting for, comes up first, and a start in the tray has nothing
+    // else left to do by then.
+    const bool pending = m_wanted;
+    m_wanted = true;
+    if (!pending && !m_icon->isVisible()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_wanted) {
+                    m_icon->show();
+                }
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void QtTrayIcon::remove() {
+    m_wanted = false;
     m_icon->hide();
 }
 

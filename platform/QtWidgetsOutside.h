@@ -69,6 +69,8 @@ public:
 private:
     std::function<void(TrayEvent)> m_onEvent;
     QSystemTrayIcon* m_icon;
+    // Between add() and remove(), though the icon may not be shown yet.
+    bool m_wanted = false;
     // Whether a status-notifier host carries the icon: its click then
     // asks to open the program.
     bool m_statusNotifier = false;
