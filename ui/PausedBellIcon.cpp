@@ -5,7 +5,6 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 
 #include <algorithm>
 
@@ -81,10 +80,12 @@ QImage pausedBellImage(const QSize& size) {
         return image;
     }
     {
+        // Drawn by the SVG icon engine, a plugin, which a clock that is never
+        // paused then never loads; nor the SVG library with it.
+        const QRect square = middleSquare(size);
+        const QIcon bell{QLatin1String(kAppIconPath)};
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QSvgRenderer bell{QLatin1String(kAppIconPath)};
-        bell.render(&painter, middleSquare(size));
+        painter.drawPixmap(square.topLeft(), bell.pixmap(square.size(), 1.0));
     }
     greyOut(image);
     QPainter painter(&image);
