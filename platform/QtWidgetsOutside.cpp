@@ -135,9 +135,17 @@ void QtActiveApplication::setChangeHandler(std::function<void(bool active)> hand
 }
 
 QtTrayIcon::QtTrayIcon(const QIcon& icon)
-    : m_icon(new QSystemTrayIcon(icon, this)), m_normalIcon(icon) {
+    : m_normalIcon(icon), m_toolTip(QString::fromUtf8(product::kDisplayName)) {}
+
+QSystemTrayIcon* QtTrayIcon::madeIcon() {
+    if (m_icon) {
+        return m_icon;
+    }
+    m_icon = new QSystemTrayIcon(shownIcon(), this);
+    // Asked when Qt makes the same choice, as the icon is made.
     m_statusNotifier = trayHostedByStatusNotifier();
-    m_icon->setToolTip(QString::fromUtf8(product::kDisplayName));
+    m_icon->setToolTip(m_toolTip);
+    m_icon->setContextMenu(m_menu);
     connect(m_icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (!m_onEvent) {
@@ -157,12 +165,19 @@ QtTrayIcon::QtTrayIcon(const QIcon& icon)
                     break;
                 }
             });
+    return m_icon;
+}
+
+const QIcon& QtTrayIcon::shownIcon() const {
+    return m_paused && !m_pausedIcon.isNull() ? m_pausedIcon : m_normalIcon;
 }
 
 void QtTrayIcon::setContextMenu(QMenu* menu) {
     m_menu = menu;
     // Desktops that draw the menu themselves need it attached.
-    m_icon->setContextMenu(menu);
+    if (m_icon) {
+        m_icon->setContextMenu(menu);
+    }
 }
 
 void QtTrayIcon::setEventHandler(std::function<void(TrayEvent)> handler) {
@@ -170,26 +185,31 @@ void QtTrayIcon::setEventHandler(std::function<void(TrayEvent)> handler) {
 }
 
 void QtTrayIcon::add() {
-    // Docked once the start is over: a first run's window, which the user
-    // is waiting for, comes up first, and a start in the tray has nothing
-    // else left to do by then.
-    const bool pending = m_wanted;
+    // Made and docked once the start is over: a first run's window, which
+    // the user is waiting for, comes up first, and a start in the tray has
+    // nothing else left to do by then. Making the icon means asking the
+    // session bus for a status-notifier host, more than once.
     m_wanted = true;
-    if (!pending && !m_icon->isVisible()) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (m_wanted) {
-                    m_icon->show();
-                }
-            },
-            Qt::QueuedConnection);
+    if (m_addQueued || (m_icon && m_icon->isVisible())) {
+        return;
     }
+    m_addQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_addQueued = false;
+            if (m_wanted) {
+                madeIcon()->show();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void QtTrayIcon::remove() {
     m_wanted = false;
-    m_icon->hide();
+    if (m_icon) {
+        m_icon->hide();
+    }
 }
 
 void QtTrayIcon::popupMenu() {
@@ -200,17 +220,18 @@ void QtTrayIcon::popupMenu() {
 
 void QtTrayIcon::setIcon(const QIcon& icon) {
     m_normalIcon = icon;
-    if (!m_paused || m_pausedIcon.isNull()) {
+    if (m_icon && (!m_paused || m_pausedIcon.isNull())) {
         m_icon->setIcon(icon);
     }
 }
 
 void QtTrayIcon::showPaused(const QDateTime& until) {
-    const bool paused = until.isValid();
-    m_paused = paused;
-    m_icon->setIcon(paused && !m_pausedIcon.isNull() ? m_pausedIcon : m_normalIcon);
-    m_icon->setToolTip(paused ? quiet::pauseToolTip(until)
-                              : QString::fromUtf8(product::kDisplayName));
+    m_paused = until.isValid();
+    m_toolTip = m_paused ? quiet::pauseToolTip(until) : QString::fromUtf8(product::kDisplayName);
+    if (m_icon) {
+        m_icon->setIcon(shownIcon());
+        m_icon->setToolTip(m_toolTip);
+    }
 }
 
 void QtApplication::processEvents() {

@@ -67,10 +67,15 @@ public:
     void setPausedIcon(const QIcon& icon) { m_pausedIcon = icon; }
 
 private:
+    // Qt's icon, made when first shown.
+    QSystemTrayIcon* madeIcon();
+    const QIcon& shownIcon() const;
+
     std::function<void(TrayEvent)> m_onEvent;
-    QSystemTrayIcon* m_icon;
+    QSystemTrayIcon* m_icon = nullptr;
     // Between add() and remove(), though the icon may not be shown yet.
     bool m_wanted = false;
+    bool m_addQueued = false;
     // Whether a status-notifier host carries the icon: its click then
     // asks to open the program.
     bool m_statusNotifier = false;
@@ -78,6 +83,7 @@ private:
     QIcon m_normalIcon;
     QIcon m_pausedIcon;
     bool m_paused = false;
+    QString m_toolTip;
 };
 
 class QtApplication : public Application {
