@@ -254,7 +254,7 @@ def main():
                         help="the Release build folder (default: build)")
     parser.add_argument("--only", nargs="+", choices=FIGURES, default=FIGURES)
     parser.add_argument("--bell-runs", type=int, default=8, help="full hours for each (at least 5)")
-    parser.add_argument("--startup-runs", type=int, default=5)
+    parser.add_argument("--startup-runs", type=int, default=9)
     parser.add_argument("--idle-seconds", type=float, default=60.0)
     parser.add_argument("--day-runs", type=int, default=3)
     parser.add_argument("--no-save", action="store_true",
