@@ -2,6 +2,7 @@
 // About box and the message loop.
 
 #include "app/CommandLine.h"
+#include "core/ClockSettings.h"
 #include "core/ProductIdentity.h"
 #include "platform/Autostart.h"
 #include "platform/FontWarmUp.h"
@@ -40,8 +41,13 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> answered = answerWithoutDisplay(argc, argv)) {
         return *answered;
     }
-    // Beside the connection to the display, not after it.
-    FontWarmUp fonts;
+    // Beside the connection to the display, not after it; not for a
+    // returning user's clock, which starts in the tray, where it may never
+    // lay out any text.
+    FontWarmUp fonts([] {
+        QtSettingsBackend settings;
+        return !ClockSettings::holdsReturningUser(settings);
+    });
     // The tray's entry on a status-notifier bus and the --version line read
     // the program's name; Wayland docks find the desktop entry by its id.
     QCoreApplication::setApplicationName(QLatin1String(product::kDisplayName));

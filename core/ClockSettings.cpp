@@ -25,7 +25,26 @@ bool isBellKey(const QString& name) {
     return false;
 }
 
+// A returning user's settings name the mode; a first run's do not yet.
+QString storedMode(const SettingsList& list) {
+    return list.value(settingKey(Setting::Mode));
+}
+
 } // namespace
+
+bool ClockSettings::holdsReturningUser(SettingsBackend& backend) {
+    try {
+        SettingsList list;
+        for (const StoredValue& stored : backend.openStore()->readValues()) {
+            if (stored.text) {
+                list.setValue(stored.name, *stored.text);
+            }
+        }
+        return !storedMode(list).isEmpty();
+    } catch (const AppError&) {
+        return false;
+    }
+}
 
 void ClockSettings::load(SettingsBackend& backend, SettingsDisplay& display, const QDateTime& now) {
     m_list = std::make_unique<SettingsList>();
@@ -53,7 +72,7 @@ void ClockSettings::load(SettingsBackend& backend, SettingsDisplay& display, con
         m_list->setValue(stored.name, *stored.text);
     }
 
-    const QString mode = m_list->value(settingKey(Setting::Mode));
+    const QString mode = storedMode(*m_list);
     if (!mode.isEmpty()) {
         // A returning user.
         display.showNumber(Setting::TimesPerDay,

@@ -55,6 +55,11 @@ public:
 
     // Whether the window starts hidden: a returning user's does.
     bool startsMinimized() const { return m_startMinimized; }
+    // Whether `backend` holds a returning user's settings, whose window a
+    // load will start hidden: read, not loaded, so that nothing is shown or
+    // changed, for preparing the start. A store that cannot be read is a
+    // first run's; one whose other values the load then refuses is not.
+    static bool holdsReturningUser(SettingsBackend& backend);
     bool isChanged() const { return m_changed; }
     // Null until the load has begun.
     const SettingsList* list() const { return m_list.get(); }

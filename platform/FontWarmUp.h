@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <thread>
 
 // The fonts, read on a worker thread while the program connects to the
@@ -10,16 +11,19 @@
 // One implementation per platform, chosen in CMake.
 
 // The configuration. Make it first thing; it waits for the worker when it
-// goes.
+// goes. The worker asks `needed` first: a start that will lay out no text
+// (a clock starting in the tray) keeps the memory it would take.
 class FontWarmUp {
 public:
-    FontWarmUp();
+    explicit FontWarmUp(std::function<bool()> needed);
     ~FontWarmUp();
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
 
 private:
     friend class FontListWarmUp;
+    // Written by the worker before it ends.
+    bool m_needed = false;
     std::thread m_worker;
 };
 

@@ -11,7 +11,13 @@
 
 #include <fontconfig/fontconfig.h>
 
-FontWarmUp::FontWarmUp() : m_worker([] { FcInit(); }) {}
+FontWarmUp::FontWarmUp(std::function<bool()> needed)
+    : m_worker([this, needed = std::move(needed)] {
+          m_needed = needed();
+          if (m_needed) {
+              FcInit();
+          }
+      }) {}
 
 FontWarmUp::~FontWarmUp() {
     if (m_worker.joinable()) {
@@ -20,9 +26,11 @@ FontWarmUp::~FontWarmUp() {
 }
 
 FontListWarmUp::FontListWarmUp(FontWarmUp& configuration)
-    : m_worker([first = std::move(configuration.m_worker)]() mutable {
+    : m_worker([&configuration, first = std::move(configuration.m_worker)]() mutable {
           first.join();
-          QFontDatabase::families();
+          if (configuration.m_needed) {
+              QFontDatabase::families();
+          }
       }) {}
 
 FontListWarmUp::~FontListWarmUp() {

@@ -3,7 +3,7 @@
 
 #include "platform/FontWarmUp.h"
 
-FontWarmUp::FontWarmUp() = default;
+FontWarmUp::FontWarmUp(std::function<bool()>) {}
 
 FontWarmUp::~FontWarmUp() = default;
 

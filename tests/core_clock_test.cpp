@@ -602,7 +602,24 @@ TEST(ClockSettingsTest, LoadFromEachKindOfSection) {
         EXPECT_EQ(settings.list()->lines(), c.lines);
         EXPECT_EQ(display.shownMode, c.mode);
         EXPECT_EQ(settings.startsMinimized(), c.minimized);
+        EXPECT_EQ(ClockSettings::holdsReturningUser(backend), c.minimized) << "read ahead";
     }
+}
+
+// Read ahead of the load, a store that cannot be read, or whose mode is no
+// text, is a first run's, as the load leaves its window shown.
+TEST(ClockSettingsTest, ReadAheadCountsWhatCannotBeReadAsAFirstRun) {
+    class UnreadableBackend : public SettingsBackend {
+    public:
+        std::unique_ptr<SettingsStore> openStore() override {
+            throw AppError(QStringLiteral("unreadable"));
+        }
+    };
+    UnreadableBackend unreadable;
+    EXPECT_FALSE(ClockSettings::holdsReturningUser(unreadable));
+    MemoryBackend notText;
+    notText.values = {{QStringLiteral("Mode"), std::nullopt}};
+    EXPECT_FALSE(ClockSettings::holdsReturningUser(notText));
 }
 
 TEST(ClockSettingsTest, LoadRefusesWhatItCannotRead) {
