@@ -10,6 +10,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <xcb/xcb.h>
 
 namespace {
@@ -55,13 +56,33 @@ private:
     bool m_complete = false;
 };
 
-xcb_atom_t internAtom(const Xcb& xcb, xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb.internAtom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb.internAtomReply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
+// The atoms' numbers, asked for together: one round trip to the X server,
+// not one per name. They hold for the connection's life, so the first show
+// asks and later shows reuse them. XCB_ATOM_NONE where the server refused.
+struct StateAtoms {
+    xcb_atom_t state = XCB_ATOM_NONE;
+    xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
+    xcb_atom_t skipPager = XCB_ATOM_NONE;
+};
+
+const StateAtoms& stateAtoms(const Xcb& xcb, xcb_connection_t* connection) {
+    static const StateAtoms atoms = [&] {
+        const char* names[] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
+                               "_NET_WM_STATE_SKIP_PAGER"};
+        xcb_intern_atom_cookie_t cookies[std::size(names)];
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            cookies[i] = xcb.internAtom(connection, 0, static_cast<uint16_t>(std::strlen(names[i])),
+                                        names[i]);
+        }
+        xcb_atom_t numbers[std::size(names)];
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            xcb_intern_atom_reply_t* reply = xcb.internAtomReply(connection, cookies[i], nullptr);
+            numbers[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(reply);
+        }
+        return StateAtoms{numbers[0], numbers[1], numbers[2]};
+    }();
+    return atoms;
 }
 
 // Asks the window manager to leave the window off the taskbar and the pager.
@@ -77,7 +98,11 @@ void addSkipStates(QWidget* window) {
         return;
     }
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t netWmState = internAtom(*xcb, connection, "_NET_WM_STATE");
+    const StateAtoms& atoms = stateAtoms(*xcb, connection);
+    const xcb_atom_t netWmState = atoms.state;
+    if (netWmState == XCB_ATOM_NONE) {
+        return;
+    }
 
     QList<xcb_atom_t> states;
     const xcb_get_property_cookie_t cookie =
@@ -90,8 +115,7 @@ void addSkipStates(QWidget* window) {
         }
         std::free(reply);
     }
-    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t state = internAtom(*xcb, connection, name);
+    for (const xcb_atom_t state : {atoms.skipTaskbar, atoms.skipPager}) {
         if (state != XCB_ATOM_NONE && !states.contains(state)) {
             states.append(state);
         }
