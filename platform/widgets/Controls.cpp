@@ -94,11 +94,16 @@ void Label::fit(const QString& caption) {
     }
     m_fittedLength = caption.size();
     constexpr int kNarrowestStretch = 60;
+    // First the font as set, at no stretch asked for: the font the label
+    // already lays out with, not a second one at an explicit 100 %.
     QFont narrowed = font();
-    for (int stretch = QFont::Unstretched; stretch >= kNarrowestStretch; stretch -= 5) {
-        narrowed.setStretch(stretch);
-        if (QFontMetrics(narrowed).horizontalAdvance(caption) <= width()) {
-            break;
+    narrowed.setStretch(QFont().stretch());
+    if (QFontMetrics(narrowed).horizontalAdvance(caption) > width()) {
+        for (int stretch = QFont::Unstretched - 5; stretch >= kNarrowestStretch; stretch -= 5) {
+            narrowed.setStretch(stretch);
+            if (QFontMetrics(narrowed).horizontalAdvance(caption) <= width()) {
+                break;
+            }
         }
     }
     setFont(narrowed);
