@@ -26,14 +26,48 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
 // Long enough for a first run's window to be drawn and a returning user's
 // tray icon to be docked.
 constexpr int kIconThemeDelayMs = 1500;
+// The tray icon of a first run, whose window is shown, comes once that is
+// drawn, or this long after at the latest.
+constexpr int kTrayAtTheLatestMs = 1000;
+
+// Calls `then` once, when `window`'s native window is first exposed.
+void releaseOnFirstExpose(QWidget& window, std::function<void()> then) {
+    QWindow* native = window.windowHandle();
+    if (!native || native->isExposed()) {
+        then();
+        return;
+    }
+    class FirstExpose : public QObject {
+    public:
+        FirstExpose(QWindow* watched, std::function<void()> then)
+            : QObject(watched), m_then(std::move(then)) {
+            watched->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+                m_then();
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_then;
+    };
+    new FirstExpose(native, std::move(then));
+}
 
 } // namespace
 
@@ -141,6 +175,8 @@ int main(int argc, char* argv[]) {
     // Armed before creation, which may show an error box: the clock goes on
     // ticking (and ringing) while the box waits for someone to click OK.
     timer.start([&window] { window.secondPassed(); });
+    // A first run's window comes up before the tray icon: see below.
+    tray.holdDocking();
     window.start();
 
     // The icon theme's own drawing of the program, where it has one, takes
@@ -165,6 +201,12 @@ int main(int argc, char* argv[]) {
 
     if (!window.startsMinimized()) {
         window.show();
+        // The tray icon once the window has been drawn (or, should the
+        // window manager never let it be, soon after).
+        releaseOnFirstExpose(window, [&tray] { tray.releaseDocking(); });
+        QTimer::singleShot(kTrayAtTheLatestMs, &window, [&tray] { tray.releaseDocking(); });
+    } else {
+        tray.releaseDocking();
     }
     return QApplication::exec();
 }

@@ -190,7 +190,7 @@ void QtTrayIcon::add() {
     // nothing else left to do by then. Making the icon means asking the
     // session bus for a status-notifier host, more than once.
     m_wanted = true;
-    if (m_addQueued || (m_icon && m_icon->isVisible())) {
+    if (m_held || m_addQueued || (m_icon && m_icon->isVisible())) {
         return;
     }
     m_addQueued = true;
@@ -203,6 +203,16 @@ void QtTrayIcon::add() {
             }
         },
         Qt::QueuedConnection);
+}
+
+void QtTrayIcon::releaseDocking() {
+    if (!m_held) {
+        return;
+    }
+    m_held = false;
+    if (m_wanted) {
+        add();
+    }
 }
 
 void QtTrayIcon::remove() {

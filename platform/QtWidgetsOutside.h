@@ -61,6 +61,12 @@ public:
     void popupMenu() override;
     void showPaused(const QDateTime& until) override;
 
+    // While held, add() only notes that the icon is wanted; released, the
+    // icon is docked if it is. A first run holds it until its window has
+    // been drawn, so that the tray's work does not compete with that.
+    void holdDocking() { m_held = true; }
+    void releaseDocking();
+
     // The icon shown while the bells ring as usual.
     void setIcon(const QIcon& icon);
     // The icon shown while the bells are paused, drawn by the views.
@@ -76,6 +82,7 @@ private:
     // Between add() and remove(), though the icon may not be shown yet.
     bool m_wanted = false;
     bool m_addQueued = false;
+    bool m_held = false;
     // Whether a status-notifier host carries the icon: its click then
     // asks to open the program.
     bool m_statusNotifier = false;
