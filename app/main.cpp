@@ -57,8 +57,9 @@ void releaseOnFirstExpose(QWidget& window, std::function<void()> then) {
     protected:
         bool eventFilter(QObject* watched, QEvent* event) override {
             if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-                m_then();
+                watched->removeEventFilter(this);
                 deleteLater();
+                m_then();
             }
             return false;
         }
