@@ -176,8 +176,11 @@ int main(int argc, char* argv[]) {
     // Armed before creation, which may show an error box: the clock goes on
     // ticking (and ringing) while the box waits for someone to click OK.
     timer.start([&window] { window.secondPassed(); });
-    // A first run's window comes up before the tray icon: see below.
+    // A first run's window comes up before the tray icon: see below. An
+    // error box may wait long, though, while the clock goes on ringing: the
+    // icon is there meanwhile.
     tray.holdDocking();
+    errorBox.setBeforeShowing([&tray] { tray.releaseDocking(); });
     window.start();
 
     // The icon theme's own drawing of the program, where it has one, takes

@@ -95,6 +95,9 @@ void keepNormalState(QWidget* window) {
 }
 
 void QtErrorBox::show(const QString& message) {
+    if (m_beforeShowing) {
+        m_beforeShowing();
+    }
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(product::kDisplayName), message,
                     QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QMenu;
 class QSystemTrayIcon;
@@ -21,6 +22,11 @@ void keepNormalState(QWidget* window);
 class QtErrorBox : public ErrorBox {
 public:
     void show(const QString& message) override;
+    // Called each time before a box shows.
+    void setBeforeShowing(std::function<void()> call) { m_beforeShowing = std::move(call); }
+
+private:
+    std::function<void()> m_beforeShowing;
 };
 
 class QtFileDialog : public FileDialog {
