@@ -78,11 +78,10 @@ int main(int argc, char* argv[]) {
     }
     // Beside the connection to the display, not after it; not for a
     // returning user's clock, which starts in the tray, where it may never
-    // lay out any text.
-    FontWarmUp fonts([] {
-        QtSettingsBackend settings;
-        return !ClockSettings::holdsReturningUser(settings);
-    });
+    // lay out any text. The settings are read here, not on the worker: the
+    // first thread that makes a Qt object becomes Qt's main thread.
+    QtSettingsBackend settings;
+    FontWarmUp fonts(!ClockSettings::holdsReturningUser(settings));
     // The tray's entry on a status-notifier bus and the --version line read
     // the program's name; Wayland docks find the desktop entry by its id.
     QCoreApplication::setApplicationName(QLatin1String(product::kDisplayName));
@@ -127,7 +126,6 @@ int main(int argc, char* argv[]) {
     AlignedSecondTimer timer(clock);
     QtEventQueue events;
     SdlSoundSystem sound;
-    QtSettingsBackend settings;
     const std::unique_ptr<AutostartEntry> autostart = makeAutostartEntry();
     QtProcessEnvironment process;
     QtErrorBox errorBox;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <thread>
 
 // The fonts, read on a worker thread while the program connects to the
@@ -11,19 +10,18 @@
 // One implementation per platform, chosen in CMake.
 
 // The configuration. Make it first thing; it waits for the worker when it
-// goes. The worker asks `needed` first: a start that will lay out no text
-// (a clock starting in the tray) keeps the memory it would take.
+// goes. Not `needed` for a start that will lay out no text (a clock starting
+// in the tray): that keeps the memory it would take.
 class FontWarmUp {
 public:
-    explicit FontWarmUp(std::function<bool()> needed);
+    explicit FontWarmUp(bool needed);
     ~FontWarmUp();
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
 
 private:
     friend class FontListWarmUp;
-    // Written by the worker before it ends.
-    bool m_needed = false;
+    bool m_needed;
     std::thread m_worker;
 };
 

@@ -11,13 +11,11 @@
 
 #include <fontconfig/fontconfig.h>
 
-FontWarmUp::FontWarmUp(std::function<bool()> needed)
-    : m_worker([this, needed = std::move(needed)] {
-          m_needed = needed();
-          if (m_needed) {
-              FcInit();
-          }
-      }) {}
+FontWarmUp::FontWarmUp(bool needed) : m_needed(needed) {
+    if (needed) {
+        m_worker = std::thread([] { FcInit(); });
+    }
+}
 
 FontWarmUp::~FontWarmUp() {
     if (m_worker.joinable()) {
@@ -26,13 +24,15 @@ FontWarmUp::~FontWarmUp() {
 }
 
 FontListWarmUp::FontListWarmUp(FontWarmUp& configuration)
-    : m_worker([&configuration, first = std::move(configuration.m_worker)]() mutable {
-          first.join();
-          if (configuration.m_needed) {
-              QFontDatabase::families();
-          }
-      }) {}
+    : m_worker(configuration.m_needed
+                   ? std::thread([first = std::move(configuration.m_worker)]() mutable {
+                         first.join();
+                         QFontDatabase::families();
+                     })
+                   : std::thread()) {}
 
 FontListWarmUp::~FontListWarmUp() {
-    m_worker.join();
+    if (m_worker.joinable()) {
+        m_worker.join();
+    }
 }

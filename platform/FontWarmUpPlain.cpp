@@ -3,7 +3,7 @@
 
 #include "platform/FontWarmUp.h"
 
-FontWarmUp::FontWarmUp(std::function<bool()>) {}
+FontWarmUp::FontWarmUp(bool needed) : m_needed(needed) {}
 
 FontWarmUp::~FontWarmUp() = default;
 
