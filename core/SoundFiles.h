@@ -19,8 +19,8 @@ inline constexpr char kQuarterTap[] = "sInvite.wav";
 inline constexpr char kChime[] = "clock.wav";
 inline constexpr char kStrike[] = "clock2.wav";
 
-inline constexpr std::array<const char*, 6> kAll{kMainBell, kQuarterBell, kMainTap,
-                                                 kQuarterTap, kChime,    kStrike};
+inline constexpr std::array<const char*, 6> kAll{kMainBell,   kQuarterBell, kMainTap,
+                                                 kQuarterTap, kChime,       kStrike};
 
 // The chime recording's rate, and the sample at which each of its four
 // changes ends: one change is the first quarter, all four the full hour.

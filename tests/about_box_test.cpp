@@ -1,12 +1,12 @@
 #include "resources/VersionBlock.h"
 #include "ui/AboutBox.h"
 
+#include "support/TestSupport.h"
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -111,7 +111,8 @@ struct EndingCase {
 
 TEST_F(MediaPlayerTest, EveryWayAPlayEndsQueuesExactlyOneNotification) {
     const std::vector<EndingCase> cases = {
-        {"played to its end", [](MediaPlayer&, DeviceLog& log) { std::exchange(log.ended, nullptr)(); }},
+        {"played to its end",
+         [](MediaPlayer&, DeviceLog& log) { std::exchange(log.ended, nullptr)(); }},
         {"stopped", [](MediaPlayer& p, DeviceLog&) { p.stop(); }},
         {"rewound", [](MediaPlayer& p, DeviceLog&) { p.rewind(); }},
         {"closed", [](MediaPlayer& p, DeviceLog&) { p.close(); }},
@@ -148,7 +149,11 @@ TEST_F(MediaPlayerTest, WaitedPlayReturnsAfterItsEndAndStillNotifiesThroughTheQu
 TEST_F(MediaPlayerTest, WaitIsUsedUpByTheNextOpenCloseStopOrPlay) {
     const std::vector<std::pair<const char*, std::function<void()>>> users = {
         {"open", [&] { player.open(); }},
-        {"close", [&] { player.close(); player.open(); }},
+        {"close",
+         [&] {
+             player.close();
+             player.open();
+         }},
         {"stop", [&] { player.stop(); }},
         {"play", [&] { player.play(); }},
     };
@@ -187,8 +192,7 @@ TEST_F(MediaPlayerTest, EndPositionCountsInTheCurrentFormatSurvivesAnOpenAndIsUs
 }
 
 TEST_F(MediaPlayerTest, CommandsOnAClosedPlayer) {
-    for (const auto& [name, command] :
-         std::vector<std::pair<const char*, std::function<void()>>>{
+    for (const auto& [name, command] : std::vector<std::pair<const char*, std::function<void()>>>{
              {"play", [&] { player.play(); }},
              {"stop", [&] { player.stop(); }},
              {"rewind", [&] { player.rewind(); }}}) {
@@ -232,8 +236,7 @@ TEST_F(MediaPlayerTest, APlayerWithoutHandlerQueuesNothing) {
 TEST_F(MediaPlayerTest, OpenOfAnOpenPlayerClosesItFirst) {
     player.open();
     player.open();
-    EXPECT_EQ(sound.log.calls,
-              QStringList({"open bell.wav", "close", "open bell.wav"}));
+    EXPECT_EQ(sound.log.calls, QStringList({"open bell.wav", "close", "open bell.wav"}));
 }
 
 } // namespace

@@ -5,11 +5,11 @@
 #include "core/AppError.h"
 #include "platform/QtSettingsStore.h"
 
+#include "support/TestSupport.h"
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,6 @@ std::map<QString, std::optional<QString>> asMap(const QList<StoredValue>& values
     }
     return map;
 }
-
 
 // Longer than the limit DiskFull is used with, so writing it must fail.
 const QString kLongText = QString(4000, u'x');

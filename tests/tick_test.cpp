@@ -5,13 +5,13 @@
 #include "core/RandomDraw.h"
 #include "platform/QtCoreOutside.h"
 
+#include "support/TestSupport.h"
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimeZone>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "resources/VersionBlock.h"
 
+#include "support/TestSupport.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstring>
-#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -150,10 +150,10 @@ public:
         if (m_backend.readOnly) {
             throw AppError(errors::failedToSetData(name));
         }
-        auto it = std::find_if(m_backend.values.begin(), m_backend.values.end(),
-                               [&](const FakeValue& v) {
-                                   return v.name.compare(name, Qt::CaseInsensitive) == 0;
-                               });
+        auto it =
+            std::find_if(m_backend.values.begin(), m_backend.values.end(), [&](const FakeValue& v) {
+                return v.name.compare(name, Qt::CaseInsensitive) == 0;
+            });
         if (it != m_backend.values.end()) {
             it->text = text;
             it->isString = true;

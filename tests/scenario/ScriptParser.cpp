@@ -7,10 +7,10 @@
 
 namespace {
 
-const QSet<QString> kDeclarations = {"file",     "stored", "stored-number", "store-readonly",
-                                     "autostart", "autostart-readonly", "exe"};
-const QStringList kTypeControls = {"edtBellSound", "edtQuarterSound", "seTimesPerDay",
-                                   "seSitTimer", "seWalkTimer"};
+const QSet<QString> kDeclarations = {
+    "file", "stored", "stored-number", "store-readonly", "autostart", "autostart-readonly", "exe"};
+const QStringList kTypeControls = {"edtBellSound", "edtQuarterSound", "seTimesPerDay", "seSitTimer",
+                                   "seWalkTimer"};
 const QStringList kSpinControls = {"seTimesPerDay", "seSitTimer", "seWalkTimer"};
 
 // A decimal number of seconds with at most three decimals.
@@ -32,7 +32,8 @@ std::optional<qint64> parseTimeOfDay(const QString& word) {
     if (!m.hasMatch()) {
         return std::nullopt;
     }
-    return ((m.captured(1).toLongLong() * 60 + m.captured(2).toInt()) * 60 + m.captured(3).toInt()) *
+    return ((m.captured(1).toLongLong() * 60 + m.captured(2).toInt()) * 60 +
+            m.captured(3).toInt()) *
                1000 +
            m.captured(4).toInt();
 }

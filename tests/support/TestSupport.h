@@ -23,7 +23,7 @@ private:
     std::unique_ptr<App> m_app;
 };
 
-template <typename App> ::testing::Environment* addQtTestEnvironment() {
+template <typename App>::testing::Environment* addQtTestEnvironment() {
     return ::testing::AddGlobalTestEnvironment(new QtTestEnvironment<App>);
 }
 
