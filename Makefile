@@ -1,9 +1,23 @@
 # Two entry points: `make run` and `make test`. Both install what is missing
-# from Debian's packages first, so they work on a fresh Debian 12 machine.
-# `make package` builds the Debian package (tessaly-clock_VERSION_ARCH.deb).
+# from Debian's packages first, so they work on a fresh Debian 12 machine, in
+# either order: `make run` builds the program alone and needs nothing of the
+# tests. `make package` builds the Debian package (tessaly-clock_VERSION_ARCH.deb).
+#
+# SANITIZE=address,undefined builds with those sanitizers in a folder of its
+# own, and `make test` then runs every test but the desktop and install ones.
 
+SANITIZE    ?=
+ifeq ($(SANITIZE),)
 BUILD_DIR   ?= build
 BUILD_TYPE  ?= Release
+CTEST_ARGS  ?=
+else
+BUILD_DIR   ?= build-sanitize
+BUILD_TYPE  ?= RelWithDebInfo
+# The desktop and install cases time real sound and start-up; slowed down by
+# the sanitizers they would measure the instrumentation.
+CTEST_ARGS  ?= -LE "desktop|install"
+endif
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
 RUN_PACKAGES  := cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 \
@@ -11,7 +25,7 @@ RUN_PACKAGES  := cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 \
                  libfontconfig-dev
 # The .deb: dpkg-shlibdeps finds its dependencies, file tells it the binaries.
 PACKAGE_PACKAGES := dpkg-dev file
-TEST_PACKAGES := googletest libgtest-dev xvfb xauth x11-utils xdotool wmctrl \
+TEST_PACKAGES := googletest libgtest-dev clang-format xvfb xauth x11-utils xdotool wmctrl \
                  openbox trayer pulseaudio pulseaudio-utils sox faketime procps python3 \
                  weston dbus python3-dbus python3-gi \
                  desktop-file-utils appstream $(PACKAGE_PACKAGES)
@@ -20,21 +34,32 @@ BENCH_PACKAGES := time
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test package build deps test-deps bench format clean
+CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTESSALY_WERROR=ON \
+            -DTESSALY_SANITIZE=$(SANITIZE)
+
+.PHONY: run test package build configure-run configure-test deps test-deps bench format clean
 
 run: build
 	cd $(BUILD_DIR) && ./tessaly-clock
 
-test: test-deps build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+test: test-deps configure-test
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 package: build
 	@tools/install-packages.sh $(PACKAGE_PACKAGES)
 	cmake --build $(BUILD_DIR) --target package
 
-build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTESSALY_WERROR=ON
+build: configure-run
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The tests are configured only where their packages have been installed;
+# a test runs this step with GoogleTest hidden.
+configure-run: deps
+	$(CONFIGURE) -DTESSALY_TESTS=OFF
+
+configure-test: test-deps
+	$(CONFIGURE) -DTESSALY_TESTS=ON
 
 deps:
 	@tools/install-packages.sh $(RUN_PACKAGES)
@@ -47,7 +72,7 @@ test-deps:
 # clock in the desktop tests' session, so they need the test packages too.
 bench:
 	@tools/install-packages.sh $(RUN_PACKAGES) $(TEST_PACKAGES) $(BENCH_PACKAGES)
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DTESSALY_WERROR=ON
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DTESSALY_WERROR=ON -DTESSALY_TESTS=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target tessaly-clock tessaly-scenario bench-reference
 	/usr/bin/python3 bench/run_bench.py --build $(BUILD_DIR)
 
