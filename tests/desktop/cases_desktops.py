@@ -12,8 +12,8 @@ import shutil
 import subprocess
 import sys
 
-from desktop_session import (CLIENT_HEIGHT, CLIENT_WIDTH, SCREEN, TITLE, Program, Session,
-                             TestFailure, Xlib, check, log, stays_absent, wait_for,
+from desktop_session import (CLIENT_HEIGHT, CLIENT_WIDTH, EVENT_LIMIT, SCREEN, TITLE, Program,
+                             Session, TestFailure, Xlib, check, log, stays_absent, wait_for,
                              write_settings)
 
 CASES = {}
@@ -58,7 +58,7 @@ class StatusNotifierHost:
         session.spawn("dbus-daemon", ["dbus-daemon", "--nofork", "--nopidfile",
                                       "--config-file=/usr/share/dbus-1/session.conf",
                                       "--address=" + self.address], env=session.base_env)
-        wait_for(lambda: os.path.exists(socket), 10, "the session bus")
+        wait_for(lambda: os.path.exists(socket), EVENT_LIMIT, "the session bus")
         session.x_env["DBUS_SESSION_BUS_ADDRESS"] = self.address
         self.env = dict(session.base_env, DBUS_SESSION_BUS_ADDRESS=self.address)
         self.proc = session.spawn("status-notifier-host",
@@ -66,7 +66,7 @@ class StatusNotifierHost:
                                    "watch"], env=self.env, stdout=subprocess.PIPE)
         os.set_blocking(self.proc.stdout.fileno(), False)
         self.lines = []
-        wait_for(lambda: "watching" in self.read(), 10, "the status-notifier host")
+        wait_for(lambda: "watching" in self.read(), EVENT_LIMIT, "the status-notifier host")
 
     def read(self):
         check(self.proc.poll() is None, "the status-notifier host ended")
@@ -82,7 +82,7 @@ class StatusNotifierHost:
         def registered():
             found = [line.split()[1:] for line in self.read() if line.startswith("registered ")]
             return found[0] if found else None
-        return wait_for(registered, 15, "the program's icon to register with the host")
+        return wait_for(registered, EVENT_LIMIT, "the program's icon to register with the host")
 
     def call(self, *args):
         result = subprocess.run([SYSTEM_PYTHON, os.path.join(HERE, "status_notifier.py"), *args],
@@ -116,12 +116,12 @@ def status_notifier(context):
               f"{props.get('Title')!r}, expected {TITLE!r}")
 
         host.call("activate", service, path)
-        window = program.wait_main_window(5)
+        window = program.wait_main_window()
 
         session.windows.close(window)
-        wait_for(lambda: not program.main_windows(), 5, "the closed window to be hidden")
+        wait_for(lambda: not program.main_windows(), EVENT_LIMIT, "the closed window to be hidden")
         host.call("menu", service, path, "Open")
-        program.wait_main_window(5)
+        program.wait_main_window()
         program.check_running()
 
 
@@ -152,9 +152,9 @@ class Weston:
         session.spawn("weston", ["weston", "--backend=x11-backend.so", "--use-pixman",
                                  f"--width={SCREEN[0]}", f"--height={SCREEN[1]}",
                                  "--socket=wayland-test", f"--config={config}"], env=env)
-        wait_for(lambda: os.path.exists(self.socket), 15, "weston's socket")
+        wait_for(lambda: os.path.exists(self.socket), EVENT_LIMIT, "weston's socket")
         wait_for(lambda: self.screen().pixel(SCREEN[0] // 2, SCREEN[1] // 3)
-                 == WESTON_BACKGROUND, 15, "weston's desktop")
+                 == WESTON_BACKGROUND, EVENT_LIMIT, "weston's desktop")
         # The compositor's pointer out of the pictures.
         session.windows.move(SCREEN[0] - 1, SCREEN[1] - 1)
 
@@ -213,7 +213,8 @@ def wayland(context):
             box = weston.window_box()
             return box if box and box[2] == expected else None
 
-        box = wait_for(shown, 15, f"the main window, {expected} pixels wide with its decoration")
+        box = wait_for(shown, EVENT_LIMIT,
+                       f"the main window, {expected} pixels wide with its decoration")
         log(f"the window is at {box}")
         left, top, width, height = box
 
@@ -231,12 +232,12 @@ def wayland(context):
         session.windows.click(left + width + MINIMIZE_BUTTON_CENTRE[0],
                               top + MINIMIZE_BUTTON_CENTRE[1])
         session.windows.move(SCREEN[0] - 1, SCREEN[1] - 1)
-        wait_for(lambda: weston.window_box() is None, 5, "the window to go on Minimize")
+        wait_for(lambda: weston.window_box() is None, EVENT_LIMIT, "the window to go on Minimize")
         program.check_running()
         second = weston.start_program(context.program, program.profile, name="second-start")
-        status = second.wait_exit(5)
+        status = second.wait_exit(EVENT_LIMIT)
         check(status == 0, f"the second start ended with {status}")
-        wait_for(shown, 5, "the window to come back on the second start")
+        wait_for(shown, EVENT_LIMIT, "the window to come back on the second start")
         program.check_running()
         with open(os.path.join(context.artifacts, "program.log"), errors="replace") as text:
             errors = [line for line in text if "rotocol error" in line]
@@ -292,7 +293,7 @@ def check_inside_workarea(session, window, what):
                 and frame[3] <= y0 + h)
 
     try:
-        wait_for(inside, 3, f"the {what} to lie in the work area")
+        wait_for(inside, EVENT_LIMIT, f"the {what} to lie in the work area")
     except TestFailure:
         raise TestFailure(f"the {what}'s frame {seen[0]} leaves the screen's work area "
                           f"{(x0, y0, x0 + w, y0 + h)}") from None
@@ -306,7 +307,7 @@ def open_about(session, window, pid, scale=1):
     menu_bar = info["height"] - round(CLIENT_HEIGHT * scale)
     session.windows.activate(window)
     session.windows.click(info["x"] + round(18 * scale), info["y"] + menu_bar // 2)
-    menus = wait_for(lambda: session.windows.popup_menus(pid), 5, "the File menu")
+    menus = wait_for(lambda: session.windows.popup_menus(pid), EVENT_LIMIT, "the File menu")
     file_menu_x = menus[0][1]["x"]
 
     def key(name):
@@ -315,7 +316,7 @@ def open_about(session, window, pid, scale=1):
 
     key("Right")
     wait_for(lambda: [m for m in session.windows.popup_menus(pid)
-                      if m[1]["x"] > file_menu_x], 5, "the Help menu")
+                      if m[1]["x"] > file_menu_x], EVENT_LIMIT, "the Help menu")
     key("Return")
     return wait_window(session, pid, "About", "the About box")
 
@@ -361,13 +362,14 @@ def error_box_above(context):
         program.wait_tray_icon()
         # A second start brings the hidden window up.
         second = session.start_program(program_path, profile, name="second-start")
-        check(second.wait_exit(5) == 0, "the second start failed")
+        check(second.wait_exit(EVENT_LIMIT) == 0, "the second start failed")
         window = program.wait_main_window()
         session.windows.activate(window)
         x, y, _menu_bar = program.client_origin(window)
         left, top, width, height = BTN_CHIMES
         session.windows.click(x + left + width // 2, y + top + height // 2)
-        box = wait_for(lambda: program.error_boxes(), 10, "the error box of the chimes' Test")[0]
+        box = wait_for(lambda: program.error_boxes(), EVENT_LIMIT,
+                       "the error box of the chimes' Test")[0]
         check_above(session, box, window, "error box")
         actions = session.windows.atoms(window, "_NET_WM_ALLOWED_ACTIONS")
         log(f"the main window allows {sorted(actions)}")
@@ -426,7 +428,7 @@ def scaled(context, scale):
             return missing
 
         try:
-            wait_for(lambda: not missing_edges(), 5, "every frame's four edges")
+            wait_for(lambda: not missing_edges(), EVENT_LIMIT, "every frame's four edges")
         except TestFailure:
             image = Xlib.grab(session.display, 0, 0, *SCREEN)
             image.write_png(os.path.join(context.artifacts, "window.png"))
@@ -485,7 +487,7 @@ def mixer_names(context):
             return all(each in seen for each in expected)
 
         try:
-            wait_for(both, 10, "the tap's and the bell's streams at the sound server")
+            wait_for(both, EVENT_LIMIT, "the tap's and the bell's streams at the sound server")
         except TestFailure:
             raise TestFailure(f"the mixer showed {seen}, expected {expected}") from None
         log(f"the streams: {seen}")

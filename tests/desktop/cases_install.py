@@ -8,8 +8,9 @@ import struct
 import subprocess
 import time
 
-from desktop_cases import case, check_hour_rings, start_before, utc
-from desktop_session import Session, Xlib, check, log, wait_for, write_test_sounds
+from desktop_cases import START_LEAD, case, check_hour_rings, start_before, utc
+from desktop_session import (EVENT_LIMIT, Session, Xlib, check, log, wait_for,
+                             write_test_sounds)
 
 PREFIX = "/usr"
 EXECUTABLE = "tessaly-clock"
@@ -60,7 +61,7 @@ def installed_program(context):
         session.start()
         profile = session.profile()
         program, hour, since, _ = start_before(session, program_path, profile,
-                                               utc("2026-12-16 10:00:00"), lead=3)
+                                               utc("2026-12-16 10:00:00"), lead=START_LEAD)
         window = program.wait_main_window()
         check_hour_rings(session, since, hour)
 
@@ -91,7 +92,7 @@ def open_about(session, program, window):
     # Open File, step right to Help, take its one item.
     x, client_top, menu_bar = program.client_origin(window)
     session.windows.click(x + 18, client_top - menu_bar // 2)
-    wait_for(lambda: session.windows.popup_menus(program.pid), 5, "the File menu")
+    wait_for(lambda: session.windows.popup_menus(program.pid), EVENT_LIMIT, "the File menu")
     for key in ("Right", "Return"):
         result = session.windows.run("xdotool", "key", key)
         check(result.returncode == 0, f"xdotool key {key} failed: {result.stderr}")
@@ -109,4 +110,4 @@ def open_about(session, program, window):
         again = Xlib.grab(session.display, info["x"], info["y"], info["width"], info["height"])
         return image if image.rgb == again.rgb and len(set(image.rgb)) > 8 else None
 
-    return wait_for(painted, 5, "the About box to be painted")
+    return wait_for(painted, EVENT_LIMIT, "the About box to be painted")

@@ -11,8 +11,8 @@ import signal
 import struct
 import time
 
-from desktop_session import (CLIENT_WIDTH, LEVELS, RATE, STRIKE_SECONDS, Session, TestFailure,
-                             Xlib, check, log, stays_absent, wait_for)
+from desktop_session import (CLIENT_WIDTH, EVENT_LIMIT, LEVELS, RATE, STRIKE_SECONDS, Session,
+                             TestFailure, Xlib, check, log, stays_absent, wait_for)
 
 # The main bell's Play button and the clock display, in the client area.
 PLAY_MAIN_BELL = (16 + 336 + 14, 120 + 8 + 12)
@@ -139,13 +139,14 @@ def stalled_sound_server(cases, context):
                   f"the clock went {gap:.2f} s without a repaint: the main thread stalled")
 
             session.windows.close(window)
-            wait_for(lambda: not program.main_windows(), 5, "the closed window to be hidden")
+            wait_for(lambda: not program.main_windows(), EVENT_LIMIT,
+                     "the closed window to be hidden")
             second = session.start_program(program_path, program.profile, name="second-start")
             asked = time.monotonic()
-            window = program.wait_main_window(5)
+            window = program.wait_main_window()
             log(f"a second start brought the window up after "
                 f"{(time.monotonic() - asked) * 1000:.0f} ms")
-            wait_for(lambda: second.ended is not None, 5, "the second start to end")
+            wait_for(lambda: second.ended is not None, EVENT_LIMIT, "the second start to end")
             check(second.proc.returncode == 0,
                   f"the second start ended with {second.proc.returncode}")
             check(time.monotonic() - stopped > BELL_SECONDS + WATCHDOG_SECONDS,
@@ -175,8 +176,9 @@ def error_box_at_start(cases, context):
         profile = session.profile()
         cases.write_settings(profile, cases.returning_user({"Mode": "15Minutes"}))
         program, hour, since, _ = cases.start_before(
-            session, program_path, profile, cases.utc("2026-12-16 11:00:00"), lead=4)
-        wait_for(lambda: program.error_boxes(), 10, "the error box")
+            session, program_path, profile, cases.utc("2026-12-16 11:00:00"),
+            lead=cases.START_LEAD)
+        wait_for(lambda: program.error_boxes(), EVENT_LIMIT, "the error box")
         sounds = cases.wait_sounds(session.recorder, since, 2,
                                    hour + cases.PRELUDE_SECONDS + 8, "the prelude and the bell",
                                    complete=False)
@@ -218,11 +220,11 @@ def fifo_bell(cases, context):
         profile = session.profile()
         cases.write_settings(profile, cases.returning_user({"Mode": "Hourly"}))
         program = session.start_program(program_path, profile)
-        wait_for(lambda: program.error_boxes(), 10, "the error box")
+        wait_for(lambda: program.error_boxes(), EVENT_LIMIT, "the error box")
         program.wait_tray_icon()
         box = program.error_boxes()[0]
         session.windows.close(box)
-        wait_for(lambda: not program.error_boxes(), 5, "the error box to close")
+        wait_for(lambda: not program.error_boxes(), EVENT_LIMIT, "the error box to close")
         stays_absent(program.main_windows, cases.QUIET_PERIOD,
                      "a returning user's start shows its window")
         program.check_running()

@@ -45,7 +45,7 @@ def quiet_hours(context):
         write_settings(profile, h.returning_user({
             "Mode": "Hourly", "QuietEnabled": "1", "QuietFrom": "09:30", "QuietTo": "10:30"}))
         program, hour, since, _ = h.start_before(
-            session, program_path, profile, h.utc("2026-12-16 10:00:00"), lead=2)
+            session, program_path, profile, h.utc("2026-12-16 10:00:00"), lead=h.START_LEAD)
         program.wait_tray_icon()
         wait_for(lambda: time.time() >= hour, hour - time.time() + 5, "the hour")
         watch = hour + h.PRELUDE_SECONDS + QUIET_WATCH_SECONDS - time.time()
@@ -76,7 +76,8 @@ def hour_bell_peak(session, program_path, profile, values, target, what):
     the peak of what it rang at the hour and ends it again (one instance at
     a time)."""
     write_settings(profile, h.returning_user(values))
-    program, hour, _since, _ = h.start_before(session, program_path, profile, target, lead=2)
+    program, hour, _since, _ = h.start_before(session, program_path, profile, target,
+                                              lead=h.START_LEAD)
     peak = peak_between(session.recorder, hour - PEAK_BEFORE,
                         hour + h.PRELUDE_SECONDS + PEAK_AFTER)
     program.check_running()

@@ -25,8 +25,8 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop_session import (CLIENT_HEIGHT, CLIENT_WIDTH, RATE, TITLE,  # noqa: E402
-                             Session, TestFailure, Xlib, check, log, read_settings,
+from desktop_session import (CLIENT_HEIGHT, CLIENT_WIDTH, EVENT_LIMIT, RATE, TITLE,  # noqa: E402
+                             Dropouts, Session, TestFailure, Xlib, check, log, read_settings,
                              stays_absent, wait_for, write_settings)
 
 # What a first run stores when its window is closed.
@@ -39,6 +39,10 @@ B_TIMER_START = (16 + 258, 264 + 58, 80, 25)
 
 # How long a negative claim ("no window appears") is watched.
 QUIET_PERIOD = 1.0
+# How long before its moment the clock is started where a case waits for a
+# bell: time for a start on a heavily loaded machine, so that the bell is not
+# missed because the program was not yet running.
+START_LEAD = 6
 
 # The short main bell is cut at 10000 ms; the tolerance at the sound server.
 SHORT_BELL_SECONDS = 10.000
@@ -128,7 +132,7 @@ def capture_main_window(session, window):
         return image
 
     try:
-        first = wait_for(painted, 10, "the main window to be painted")
+        first = wait_for(painted, EVENT_LIMIT, "the main window to be painted")
     except TestFailure as failure:
         raise TestFailure(f"{failure}; last seen: {seen[0] if seen else 'nothing'}") from None
     # The clock display is rewritten every second; a change after the
@@ -221,15 +225,16 @@ def check_onset(recorder, sound, moment, what):
 
 
 def check_length(sound, seconds, what, tolerance=CUT_TOLERANCE):
-    """Judges how much of the sound reached the server. Dropouts, where a
-    busy machine let the server run short, lengthen a sound without
-    changing what of it was played; they are reported, not counted."""
+    """Judges how much of the sound reached the server, and that it reached
+    it without running short: dropouts lengthen a sound without changing
+    what of it was played, and are judged apart (see Dropouts)."""
     log(f"{what} sounded {sound.seconds:.4f} s")
-    if sound.gaps:
-        log(f"{what} had {sound.gaps} dropouts, {sound.gap_seconds * 1000:.1f} ms in all")
     check(abs(sound.seconds - seconds) <= tolerance,
           f"{what} sounded {sound.seconds:.4f} s at the server, expected {seconds:.3f} s "
           f"± {tolerance * 1000:.0f} ms")
+    if sound.gaps:
+        raise Dropouts(f"{what} had {sound.gaps} dropouts, "
+                       f"{sound.gap_seconds * 1000:.1f} ms in all")
 
 
 def check_follows(first, second, what, within=1.0):
@@ -342,7 +347,7 @@ def second_start(context):
         check(elapsed <= 1.0, f"the second start took {elapsed:.2f} s")
         check(second.proc.returncode == 0, f"the second start ended with {second.proc.returncode}")
 
-        window = first.wait_main_window(5)
+        window = first.wait_main_window()
         check(first.main_windows() == [window], "the running instance shows more than one window")
         check(len(session.windows.tray_icons(first.pid)) == 1, "the tray icon is not there once")
         first.check_running()
@@ -371,11 +376,12 @@ def tray_icon(context):
             # double-click again.
             log("no window after the double click; double-clicking once more")
             session.windows.click(x, y, repeat=2)
-            program.wait_main_window(5)
+            program.wait_main_window()
 
         exit_through_tray_menu(session, program)
-        wait_for(lambda: not session.windows.tray_icons(program.pid), 5, "the tray icon to go")
-        status = program.wait_exit(5)
+        wait_for(lambda: not session.windows.tray_icons(program.pid), EVENT_LIMIT,
+                 "the tray icon to go")
+        status = program.wait_exit(EVENT_LIMIT)
         check(status == 0, f"the program ended with status {status}")
 
 
@@ -392,15 +398,15 @@ def returning_user_start(context):
         check(not os.path.exists(settings), "the first run wrote its settings before any close")
 
         session.windows.close(window)
-        wait_for(lambda: not program.main_windows(), 5, "the closed window to be hidden")
+        wait_for(lambda: not program.main_windows(), EVENT_LIMIT, "the closed window to be hidden")
         program.check_running()
-        wait_for(lambda: os.path.exists(settings), 5, f"the settings file {settings}")
+        wait_for(lambda: os.path.exists(settings), EVENT_LIMIT, f"the settings file {settings}")
         stored = read_settings(settings)
         check(stored == FIRST_RUN_SETTINGS,
               f"the settings file holds {stored}, expected {FIRST_RUN_SETTINGS}")
 
         exit_through_tray_menu(session, program)
-        program.wait_exit(5)
+        program.wait_exit(EVENT_LIMIT)
 
         again = session.start_program(context.program, profile, name="program-again")
         again.wait_tray_icon()
@@ -430,11 +436,12 @@ def autostart_remove(context):
         # File > Remove in the main window's menu bar.
         x, client_top, menu_bar = program.client_origin(window)
         session.windows.click(x + 18, client_top - menu_bar // 2)
-        menus = wait_for(lambda: session.windows.popup_menus(program.pid), 5, "the File menu")
+        menus = wait_for(lambda: session.windows.popup_menus(program.pid), EVENT_LIMIT,
+                         "the File menu")
         _menu, info = menus[0]
         # Minimize, Exit, Remove: Remove is the last of three items.
         session.windows.click(info["x"] + info["width"] // 2, info["y"] + info["height"] * 5 // 6)
-        status = program.wait_exit(5)
+        status = program.wait_exit(EVENT_LIMIT)
         check(status == 0, f"the program ended with status {status}")
         check(not os.path.exists(entry), "Remove left the autostart entry in place")
 
@@ -448,7 +455,7 @@ def hourly_bell(context):
         profile = session.profile()
         write_settings(profile, returning_user({"Mode": "Hourly"}))
         program, hour, since, _ = start_before(
-            session, program_path, profile, utc("2026-12-16 10:00:00"), lead=2)
+            session, program_path, profile, utc("2026-12-16 10:00:00"), lead=START_LEAD)
         check_hour_rings(session, since, hour)
         program.check_running()
 
@@ -466,7 +473,7 @@ def quarter_and_short_bell(context):
         profile = session.profile("quarter")
         write_settings(profile, returning_user({"Mode": "15Minutes"}))
         program, quarter, since, _ = start_before(
-            session, program_path, profile, utc("2026-12-16 10:15:00"), lead=2)
+            session, program_path, profile, utc("2026-12-16 10:15:00"), lead=START_LEAD)
         sounds = wait_sounds(recorder, since, 2, quarter + PRELUDE_SECONDS + QUARTER_SECONDS + 8,
                              "the quarter prelude and the quarter bell")
         check_sequence(recorder, sounds, ["quarter prelude", "quarter bell"])
@@ -476,14 +483,14 @@ def quarter_and_short_bell(context):
         check_follows(prelude, bell, "the quarter bell")
         check_length(bell, QUARTER_SECONDS, "the quarter bell, played in full")
         exit_through_tray_menu(session, program)
-        program.wait_exit(5)
+        program.wait_exit(EVENT_LIMIT)
 
         # The meditation timer, started in a first run's window shortly
         # before a minute boundary.
         profile = session.profile("meditation")
         minute = utc("2026-12-16 10:21:00")
         timer, boundary, since, offset = start_before(session, program_path, profile, minute,
-                                                      lead=5)
+                                                      lead=START_LEAD + 4)
         window = timer.wait_main_window()
         x, y, _menu_bar = timer.client_origin(window)
         left, top, width, height = B_TIMER_START
@@ -516,19 +523,19 @@ def missing_bell(context):
         write_settings(profile, returning_user({"Mode": "15Minutes", "Bell": missing}))
         quarter = utc("2026-12-16 10:15:00")
         program, moment, since, offset = start_before(session, program_path, profile, quarter,
-                                                      lead=4)
+                                                      lead=START_LEAD)
 
         def error_box():
             program.check_running()
             boxes = program.error_boxes()
             return boxes[0] if len(boxes) == 1 else None
 
-        box = wait_for(error_box, 10, "the error box")
+        box = wait_for(error_box, EVENT_LIMIT, "the error box")
         caption = session.windows.properties(box, "_NET_WM_NAME").get("_NET_WM_NAME")
         check(caption == f'"{TITLE}"', f"the error box's caption is {caption}")
         check(not program.main_windows(), "the main window came up with the error box")
         session.windows.close(box)
-        wait_for(lambda: not program.error_boxes(), 5, "the error box to close")
+        wait_for(lambda: not program.error_boxes(), EVENT_LIMIT, "the error box to close")
         dismissed = time.time() + offset
         check(dismissed < quarter - 0.2, "the error box was not dismissed before the quarter")
         program.check_running()
@@ -599,18 +606,27 @@ def main():
     signal.signal(signal.SIGALRM, give_up)
     signal.signal(signal.SIGTERM, give_up)
     signal.signal(signal.SIGINT, give_up)
-    signal.setitimer(signal.ITIMER_REAL, args.time_limit)
-    try:
-        if args.case == "screenshot":
-            check(args.output, "screenshot needs the output file")
-            take_first_run_screenshot(context, os.path.abspath(args.output))
-        else:
-            CASES[args.case](context)
-    except TestFailure as failure:
-        print(f"FAILED: {failure}", file=sys.stderr, flush=True)
-        return 1
-    finally:
-        signal.setitimer(signal.ITIMER_REAL, 0)
+    for attempt in (1, 2):
+        signal.setitimer(signal.ITIMER_REAL, args.time_limit)
+        try:
+            if args.case == "screenshot":
+                check(args.output, "screenshot needs the output file")
+                take_first_run_screenshot(context, os.path.abspath(args.output))
+            else:
+                CASES[args.case](context)
+            break
+        except Dropouts as dropouts:
+            if attempt == 2:
+                print(f"FAILED: {dropouts}, again on the second run", file=sys.stderr, flush=True)
+                return 1
+            load = ", ".join(f"{figure:.2f}" for figure in os.getloadavg())
+            log(f"{dropouts} (load average {load}); running the case once more")
+            context.artifacts = os.path.join(context.artifacts, "second-run")
+        except TestFailure as failure:
+            print(f"FAILED: {failure}", file=sys.stderr, flush=True)
+            return 1
+        finally:
+            signal.setitimer(signal.ITIMER_REAL, 0)
     log("passed")
     return 0
 

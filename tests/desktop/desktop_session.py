@@ -44,6 +44,18 @@ class TestFailure(AssertionError):
     pass
 
 
+class Dropouts(TestFailure):
+    """A recorded sound ran short at the server partway through. A machine
+    under heavy load can cause that as well as the program: the case is run
+    once more, and fails only if it happens again."""
+
+
+# How long a desktop case waits for something that is bound to happen (a
+# window shown, an icon docked, a server up): never part of what is judged,
+# so generous enough for a machine under heavy load.
+EVENT_LIMIT = 60
+
+
 def check(condition, message):
     if not condition:
         raise TestFailure(message)
@@ -347,7 +359,7 @@ class Windows:
             return (window in parse_window_ids(value.split("#", 1)[-1])
                     and focus == str(window))
 
-        wait_for(active, 5, f"window {hex(window)} to become active")
+        wait_for(active, EVENT_LIMIT, f"window {hex(window)} to become active")
 
     def close(self, window):
         """Closes a window through the window manager, as its close box does."""
@@ -505,7 +517,7 @@ class Recorder:
             env=self.session.pulse_client_env(), stdout=subprocess.PIPE)
         self.thread = threading.Thread(target=self._read, daemon=True)
         self.thread.start()
-        wait_for(lambda: self.frames() > RATE // 10, 10, "the recorder's first samples")
+        wait_for(lambda: self.frames() > RATE // 10, EVENT_LIMIT, "the recorder's first samples")
 
     def _read(self):
         fd = self.proc.stdout.fileno()
@@ -748,7 +760,7 @@ class Session:
             os.close(write_end)
             write_end = None
             number = b""
-            deadline = time.monotonic() + 15
+            deadline = time.monotonic() + EVENT_LIMIT
             while not number.endswith(b"\n"):
                 remaining = deadline - time.monotonic()
                 check(remaining > 0 and proc.poll() is None, "Xvfb did not report its display")
@@ -772,13 +784,13 @@ class Session:
             result = self.windows.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
             return result.returncode == 0 and "window id" in result.stdout
 
-        wait_for(managing, 15, "the window manager")
+        wait_for(managing, EVENT_LIMIT, "the window manager")
 
     def _start_tray(self):
         self.spawn("trayer", ["trayer", "--edge", "bottom", "--align", "right", "--widthtype",
                               "request", "--height", "24", "--SetDockType", "true",
                               "--transparent", "false"], env=self._desktop_env("trayer"))
-        wait_for(lambda: Xlib.selection_owner(self.display, "_NET_SYSTEM_TRAY_S0"), 15,
+        wait_for(lambda: Xlib.selection_owner(self.display, "_NET_SYSTEM_TRAY_S0"), EVENT_LIMIT,
                  "the tray host to take the system tray selection")
 
     def _desktop_env(self, name):
@@ -828,7 +840,7 @@ class Session:
                                     capture_output=True, text=True, timeout=10)
             return result.returncode == 0 and f"Default Sink: {SINK}" in result.stdout
 
-        wait_for(serving, 15, "the sound server")
+        wait_for(serving, EVENT_LIMIT, "the sound server")
         self.recorder = Recorder(self)
         self.recorder.start()
         log("sound server up, recording its output")
@@ -924,7 +936,7 @@ class Program:
                                                                  "_NET_WM_WINDOW_TYPE_UTILITY"})
                 if (self.windows.info(w) or {}).get("viewable")]
 
-    def wait_main_window(self, timeout=15):
+    def wait_main_window(self, timeout=EVENT_LIMIT):
         def shown():
             self.check_running()
             found = self.main_windows()
@@ -940,7 +952,7 @@ class Program:
         check(len(icons) <= 1, f"the program shows {len(icons)} tray icons")
         return icons[0] if icons else None
 
-    def wait_tray_icon(self, timeout=15):
+    def wait_tray_icon(self, timeout=EVENT_LIMIT):
         def docked():
             self.check_running()
             return self.tray_icon()
