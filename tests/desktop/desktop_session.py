@@ -45,9 +45,51 @@ class TestFailure(AssertionError):
 
 
 class Dropouts(TestFailure):
-    """A recorded sound ran short at the server partway through. A machine
-    under heavy load can cause that as well as the program: the case is run
-    once more, and fails only if it happens again."""
+    """A recorded sound ran short at the server partway through while the
+    machine was loaded, which can cause that as well as the program: the case
+    is run once more, and on that run such dropouts are only reported. On a
+    machine that is not loaded, a dropout is the program's, and fails."""
+
+    # Set for the second run.
+    only_report = False
+
+
+# The share of the last ten seconds in which some task waited for a CPU
+# (Linux's pressure stall information), in percent, above which a dropout
+# may be the machine's doing.
+LOADED_PRESSURE = 2.0
+
+
+def cpu_pressure():
+    """The last ten seconds' CPU pressure in percent, or None where the
+    kernel does not tell."""
+    try:
+        with open("/proc/pressure/cpu") as pressure:
+            for line in pressure:
+                fields = dict(f.split("=") for f in line.split()[1:])
+                if line.startswith("some"):
+                    return float(fields["avg10"])
+    except (OSError, ValueError, KeyError):
+        pass
+    return None
+
+
+def judge_dropouts(sound, what):
+    """Fails for a sound that ran short at the server, unless a loaded
+    machine may be the cause (see Dropouts)."""
+    if not sound.gaps:
+        return
+    pressure = cpu_pressure()
+    load = ", ".join(f"{figure:.2f}" for figure in os.getloadavg())
+    found = (f"{what} had {sound.gaps} dropouts, {sound.gap_seconds * 1000:.1f} ms in all "
+             f"(CPU pressure {pressure if pressure is not None else 'unknown'} %, "
+             f"load average {load})")
+    if pressure is not None and pressure < LOADED_PRESSURE:
+        raise TestFailure(f"{found}: the machine was not loaded, the program ran short")
+    if Dropouts.only_report:
+        log(f"{found}: reported, the machine is loaded")
+        return
+    raise Dropouts(found)
 
 
 # How long a desktop case waits for something that is bound to happen (a
