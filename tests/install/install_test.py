@@ -63,6 +63,51 @@ def sound_names(source):
     return names
 
 
+def settings_keys(source):
+    """Every key of the settings file: the table's six and the quiet hours',
+    the pause's and the volume's."""
+    keys = []
+    for path, pattern in [("core/SettingsTable.cpp", r'\{Setting::\w+, "(\w+)"'),
+                          ("core/QuietTime.h", r'inline constexpr char k\w+Key\[\] = "(\w+)";')]:
+        with open(os.path.join(source, path)) as code:
+            found = re.findall(pattern, code.read())
+        check(found, f"{path} names no settings keys")
+        keys += found
+    return keys
+
+
+def command_line_options(source):
+    """The program's options as (short, long) pairs, from app/CommandLine.cpp."""
+    with open(os.path.join(source, "app", "CommandLine.cpp")) as code:
+        found = re.findall(r'QCommandLineOption \w+\{\{QStringLiteral\("(\w)"\),\s*'
+                           r'QStringLiteral\("(\w+)"\)\}', code.read())
+    check(found, "app/CommandLine.cpp has no options")
+    return found
+
+
+def man_section(page, title):
+    parts = re.split(r"^\.SH ", page, flags=re.M)
+    named = [p for p in parts if p.startswith(title)]
+    check(named, f"the man page has no {title} section")
+    return named[0]
+
+
+def check_man_page(page, source):
+    for needed in [f'.TH {EXECUTABLE.upper()} 1', "TessalyClock.conf",
+                   "autostart/TessalyClock.desktop", f"/usr/share/{DATA_FOLDER}",
+                   ".SS Preferences", "Pause bells", "Resume bells"]:
+        check(needed in page, f"the man page lacks {needed!r}")
+    for section in ["SYNOPSIS", "OPTIONS"]:
+        text = man_section(page, section)
+        for short, long in command_line_options(source):
+            for option in [rf"\-{short}", rf"\-\-{long}"]:
+                check(re.search(re.escape(option) + r"(?![\w-])", text),
+                      f"the man page's {section} lacks {option}")
+    files = man_section(page, "FILES")
+    for key in settings_keys(source):
+        check(re.search(rf"\b{key}\b", files), f"the man page's FILES lacks the key {key}")
+
+
 def cached(build, name):
     """A value of the build's CMake cache."""
     with open(os.path.join(build, "CMakeCache.txt")) as cache:
@@ -154,10 +199,7 @@ def check_tree(build, source, root):
         check("<svg" in svg.read(), "the scalable icon is not an SVG drawing")
     with gzip.open(os.path.join(root, f"usr/share/man/man1/{EXECUTABLE}.1.gz"), "rt") as man:
         page = man.read()
-    for needed in [f'.TH {EXECUTABLE.upper()} 1', r"\-\-help", r"\-\-version",
-                   "TessalyClock.conf", "autostart/TessalyClock.desktop",
-                   f"/usr/share/{DATA_FOLDER}", ".SH SYNOPSIS", ".SH FILES"]:
-        check(needed in page, f"the man page lacks {needed!r}")
+    check_man_page(page, source)
 
     entry = os.path.join(root, f"usr/share/applications/{APP_ID}.desktop")
     result = run(["desktop-file-validate", entry])
