@@ -3,6 +3,7 @@
 
     install_test.py --build BUILD --source SOURCE [--cmake C --cpack C] tree
     install_test.py --build BUILD --source SOURCE [--cmake C --cpack C] package
+    install_test.py --build BUILD --source SOURCE [--cmake C --cpack C] lintian
 
 tree: `cmake --install` into a temporary DESTDIR under /usr; the tree holds
 each file the program needs, and nothing else; the desktop entry and the
@@ -10,7 +11,13 @@ AppStream metainfo pass their validators.
 
 package: the Debian package that `make package` builds; its file list is the
 installed tree's; its control fields are filled in; extracted with
-`dpkg-deb -x`, its program tells its version. Nothing is installed into this system.
+`dpkg-deb -x`, its program tells its version; it has no maintainer scripts,
+so dpkg forgets it once it is removed. Nothing is installed into this system.
+
+lintian: the same package, as `lintian --info --pedantic` sees it: no error
+and no warning. Its other tags are printed, not failed on, except that a
+build with Debian's flags (TESSALY_DPKG_BUILDFLAGS, the one `make package`
+makes) must show no hardening tag either.
 """
 
 import argparse
@@ -30,6 +37,7 @@ APP_ID = "org.korvanel.TessalyClock"
 EXECUTABLE = "tessaly-clock"
 DATA_FOLDER = "tessaly-clock"
 VERSION = "3.2.2.5"
+MAINTAINER = "Korvanel <tessaly-clock@korvanel.org>"
 ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
 CMAKE = "cmake"
 CPACK = "cpack"
@@ -48,7 +56,8 @@ def check(condition, message):
 
 
 def run(argv, timeout=300, **kwargs):
-    return subprocess.run(argv, capture_output=True, text=True, timeout=timeout, **kwargs)
+    kwargs.setdefault("text", True)
+    return subprocess.run(argv, capture_output=True, timeout=timeout, **kwargs)
 
 
 def sound_names(source):
@@ -86,7 +95,8 @@ def expected_files(build, source):
              f"{share}/metainfo/{APP_ID}.metainfo.xml",
              f"{share}/icons/hicolor/scalable/apps/{APP_ID}.svg",
              f"{share}/man/man1/{EXECUTABLE}.1.gz",
-             f"{share}/doc/{EXECUTABLE}/copyright"]
+             f"{share}/doc/{EXECUTABLE}/copyright",
+             f"{share}/doc/{EXECUTABLE}/changelog.gz"]
     files += [f"{share}/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES]
     files += [f"{share}/{DATA_FOLDER}/{name}" for name in sound_names(source)]
     return sorted(files)
@@ -144,6 +154,7 @@ def check_tree(build, source, root):
     needed = run(["readelf", "--wide", "--dynamic", "--dyn-syms", module]).stdout
     check("libSDL2" in needed and "tessaly_audio_module_create" in needed,
           f"the installed module does not link SDL or lacks its factory:\n{needed}")
+    check("[libc.so.6]" in needed, f"the installed module does not link libc:\n{needed}")
     for name in sound_names(source):
         with open(os.path.join(root, "usr/share", DATA_FOLDER, name), "rb") as sound:
             check(sound.read(4) == b"RIFF", f"the installed {name} is not a WAV file")
@@ -158,6 +169,20 @@ def check_tree(build, source, root):
                    "TessalyClock.conf", "autostart/TessalyClock.desktop",
                    f"/usr/share/{DATA_FOLDER}", ".SH SYNOPSIS", ".SH FILES"]:
         check(needed in page, f"the man page lacks {needed!r}")
+
+    doc = os.path.join(root, f"usr/share/doc/{EXECUTABLE}")
+    with gzip.open(os.path.join(doc, "changelog.gz"), "rt") as changelog:
+        lines = changelog.read().splitlines()
+    check(re.fullmatch(rf"{EXECUTABLE} \({re.escape(VERSION)}\) \w+; urgency=\w+", lines[0]),
+          f"the changelog's first entry is not of this version: {lines[0]!r}")
+    trailer = next((l for l in lines if l.startswith(" -- ")), "")
+    check(re.fullmatch(rf" -- {re.escape(MAINTAINER)}  \w{{3}}, \d\d \w{{3}} \d{{4}} "
+                       r"\d\d:\d\d:\d\d [+-]\d{4}", trailer),
+          f"the changelog's entry is not signed and dated: {trailer!r}")
+    with open(os.path.join(doc, "copyright")) as text:
+        copyright_text = text.read()
+    check(re.search(r"^Copyright: \d{4}(-\d{4})? \S", copyright_text, re.MULTILINE),
+          f"the copyright file gives no year:\n{copyright_text}")
 
     entry = os.path.join(root, f"usr/share/applications/{APP_ID}.desktop")
     result = run(["desktop-file-validate", entry])
@@ -201,14 +226,20 @@ def deb_listing(deb):
     return sorted(entries)
 
 
-def check_package(build, work):
+def make_package(build, work):
+    """The .deb that `make package` makes of this build, made into `work`."""
     packages = os.path.join(work, "packages")
     result = run([CPACK, "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"),
                   "-B", packages], cwd=build)
     check(result.returncode == 0, f"cpack failed:\n{result.stdout}{result.stderr}")
     debs = [f for f in os.listdir(packages) if f.endswith(".deb")]
     check(len(debs) == 1, f"cpack made {debs}")
-    deb = os.path.join(packages, debs[0])
+    return os.path.join(packages, debs[0])
+
+
+def check_package(build, work):
+    deb = make_package(build, work)
+    debs = [os.path.basename(deb)]
     arch = run(["dpkg", "--print-architecture"]).stdout.strip()
     check(debs[0] == f"{EXECUTABLE}_{VERSION}_{arch}.deb", f"the package is named {debs[0]}")
 
@@ -224,6 +255,15 @@ def check_package(build, work):
         check(re.search(rf"(^|, ){re.escape(library)}\b", depends),
               f"the package does not depend on {library}: {depends}")
     check("GPL" in fields["Description"], "the package's description names no licence")
+    # A postrm would keep the removed package in state "rc"; a private
+    # module gives ldconfig nothing to do.
+    result = run(["dpkg-deb", "--ctrl-tarfile", deb], text=False)
+    members = run(["tar", "-t"], input=result.stdout, text=False).stdout.decode().split()
+    check("./control" in members, f"the package's control archive holds {members}")
+    scripts = sorted(m for m in members
+                     if os.path.basename(m) in ["preinst", "postinst", "prerm", "postrm",
+                                                "triggers", "shlibs"])
+    check(not scripts, f"the package has maintainer scripts or triggers: {scripts}")
 
     tree = os.path.join(work, "tree")
     install(build, tree)
@@ -251,6 +291,22 @@ def check_package(build, work):
     return program
 
 
+def check_lintian(build, work):
+    deb = make_package(build, work)
+    result = run(["lintian", "--info", "--pedantic", "--tag-display-limit", "0", deb])
+    print(result.stdout, end="")
+    tags = re.findall(r"^([EWIPOX]): \S+: (\S+)", result.stdout, re.MULTILINE)
+    failing = [f"{kind}: {tag}" for kind, tag in tags if kind in "EW"]
+    if cached(build, "TESSALY_DPKG_BUILDFLAGS").upper() in ["ON", "1", "TRUE", "YES"]:
+        failing += [f"{kind}: {tag}" for kind, tag in tags if tag.startswith("hardening-")]
+    check(not failing, f"lintian {deb}: {', '.join(failing)}")
+    # lintian ends with 2 on an error tag, 1 when it could not check at all.
+    check(result.returncode == 0,
+          f"lintian ended with {result.returncode}:\n{result.stdout}{result.stderr}")
+    print(f"{os.path.basename(deb)}: lintian --info --pedantic finds "
+          f"{len(tags)} tags, none an error or a warning")
+
+
 def main():
     global CMAKE, CPACK
     parser = argparse.ArgumentParser(description=__doc__,
@@ -259,11 +315,12 @@ def main():
     parser.add_argument("--source", required=True)
     parser.add_argument("--cmake", default=CMAKE)
     parser.add_argument("--cpack", default=CPACK)
-    parser.add_argument("what", choices=["tree", "package"])
+    parser.add_argument("what", choices=["tree", "package", "lintian"])
     args = parser.parse_args()
     CMAKE, CPACK = args.cmake, args.cpack
     missing = [t for t in [CMAKE, CPACK, "desktop-file-validate", "appstreamcli",
-                           "dpkg-deb", "dpkg-shlibdeps", "file", "readelf"] if not shutil.which(t)]
+                           "dpkg-deb", "dpkg-shlibdeps", "file", "readelf", "lintian"]
+               if not shutil.which(t)]
     if missing:
         print(f"missing tools: {', '.join(missing)} (make test installs them)", file=sys.stderr)
         return 1
@@ -273,8 +330,10 @@ def main():
             root = os.path.join(work, "root")
             install(args.build, root)
             check_tree(args.build, args.source, root)
-        else:
+        elif args.what == "package":
             check_package(os.path.abspath(args.build), work)
+        else:
+            check_lintian(os.path.abspath(args.build), work)
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
