@@ -293,7 +293,9 @@ def check_package(build, work):
 
 def check_lintian(build, work):
     deb = make_package(build, work)
-    result = run(["lintian", "--info", "--pedantic", "--tag-display-limit", "0", deb])
+    # --display-info: the info tags too, where the hardening ones are.
+    result = run(["lintian", "--info", "--display-info", "--pedantic", "--tag-display-limit", "0",
+                  deb])
     print(result.stdout, end="")
     tags = re.findall(r"^([EWIPOX]): \S+: (\S+)", result.stdout, re.MULTILINE)
     failing = [f"{kind}: {tag}" for kind, tag in tags if kind in "EW"]
