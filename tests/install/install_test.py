@@ -21,6 +21,7 @@ makes) must show no hardening tag either.
 """
 
 import argparse
+import datetime
 import gzip
 import os
 import re
@@ -176,9 +177,16 @@ def check_tree(build, source, root):
     check(re.fullmatch(rf"{EXECUTABLE} \({re.escape(VERSION)}\) \w+; urgency=\w+", lines[0]),
           f"the changelog's first entry is not of this version: {lines[0]!r}")
     trailer = next((l for l in lines if l.startswith(" -- ")), "")
-    check(re.fullmatch(rf" -- {re.escape(MAINTAINER)}  \w{{3}}, \d\d \w{{3}} \d{{4}} "
-                       r"\d\d:\d\d:\d\d [+-]\d{4}", trailer),
-          f"the changelog's entry is not signed and dated: {trailer!r}")
+    signed = re.fullmatch(rf" -- {re.escape(MAINTAINER)}  (.+)", trailer)
+    check(signed, f"the changelog's entry is not signed: {trailer!r}")
+    # Dated as mail is, on the release date the man page gives, its day's
+    # name right.
+    released = re.search(rf'^\.TH {EXECUTABLE.upper()} 1 "([\d-]+)"', page, re.MULTILINE)
+    check(released, "the man page gives no release date")
+    day = datetime.date.fromisoformat(released.group(1))
+    stamp = day.strftime("%a, %d %b %Y 00:00:00 +0000")
+    check(signed.group(1) == stamp,
+          f"the changelog's entry is dated {signed.group(1)!r}, expected {stamp!r}")
     with open(os.path.join(doc, "copyright")) as text:
         copyright_text = text.read()
     check(re.search(r"^Copyright: \d{4}(-\d{4})? \S", copyright_text, re.MULTILINE),
