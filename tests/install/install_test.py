@@ -313,7 +313,7 @@ def check_lintian(build, work):
     # lintian ends with 2 on an error tag, 1 when it could not check at all.
     check(result.returncode == 0,
           f"lintian ended with {result.returncode}:\n{result.stdout}{result.stderr}")
-    print(f"{os.path.basename(deb)}: lintian --info --pedantic finds "
+    print(f"{os.path.basename(deb)}: lintian --display-info --pedantic finds "
           f"{len(tags)} tags, none an error or a warning")
 
 
