@@ -28,7 +28,7 @@ PACKAGE_PACKAGES := dpkg-dev file
 TEST_PACKAGES := googletest libgtest-dev clang-format xvfb xauth x11-utils xdotool wmctrl \
                  openbox trayer pulseaudio pulseaudio-utils sox faketime procps python3 \
                  weston dbus python3-dbus python3-gi \
-                 desktop-file-utils appstream $(PACKAGE_PACKAGES)
+                 desktop-file-utils appstream lintian $(PACKAGE_PACKAGES)
 # The benchmarks' command lines use /usr/bin/time.
 BENCH_PACKAGES := time
 
@@ -46,9 +46,15 @@ test: test-deps configure-test
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
-package: build
+# The package is built in a folder of its own, with Debian's flags
+# (dpkg-buildflags, hardening on) and without the tests, so the run and test
+# builds keep theirs; the .deb still lands in $(BUILD_DIR).
+package: deps
 	@tools/install-packages.sh $(PACKAGE_PACKAGES)
-	cmake --build $(BUILD_DIR) --target package
+	cmake -S . -B $(BUILD_DIR)/package -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTESSALY_WERROR=ON \
+	      -DTESSALY_TESTS=OFF -DTESSALY_DPKG_BUILDFLAGS=ON \
+	      -DCPACK_PACKAGE_DIRECTORY=$(abspath $(BUILD_DIR))
+	cmake --build $(BUILD_DIR)/package -j $(JOBS) --target package
 
 build: configure-run
 	cmake --build $(BUILD_DIR) -j $(JOBS)

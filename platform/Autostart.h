@@ -9,10 +9,18 @@
 std::unique_ptr<AutostartEntry> makeAutostartEntry();
 
 #if !defined(Q_OS_WIN)
-// The Exec key of a desktop entry: its value goes through two layers of
-// escaping, the argument quoting of the Exec key and then the backslash
-// escapes of every string value.
+// The values of a desktop entry's keys. Every string value carries backslash
+// escapes; the Exec key's value is in addition an argument list with its own
+// quoting, undone after the string escapes. TryExec holds a plain path.
 namespace desktop_entry {
+
+// The value, as it is written in the file, of a string key that holds
+// exactly `text` (the TryExec key's path, say).
+QString stringValue(const QString& text);
+
+// `text` of a string value as it is written in the file, its escapes undone;
+// a backslash before any other character is kept with it.
+QString readStringValue(const QString& valueAsWrittenInFile);
 
 // The Exec value, as it is written in the file, that runs exactly `path`
 // with no arguments, whatever blanks, quotes, `$`, backquotes, backslashes or

@@ -11,6 +11,35 @@
 
 namespace desktop_entry {
 
+QString stringValue(const QString& text) {
+    QString value;
+    value.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        switch (c.unicode()) {
+        case u'\\':
+            value += QStringLiteral("\\\\");
+            break;
+        case u'\n':
+            value += QStringLiteral("\\n");
+            break;
+        case u'\t':
+            value += QStringLiteral("\\t");
+            break;
+        case u'\r':
+            value += QStringLiteral("\\r");
+            break;
+        case u' ':
+            // Readers trim the blanks around a value; an escaped one stays.
+            value += i == 0 || i + 1 == text.size() ? QStringLiteral("\\s") : QStringLiteral(" ");
+            break;
+        default:
+            value += c;
+        }
+    }
+    return value;
+}
+
 QString quoteExecArgument(const QString& path) {
     // Inside double quotes these four keep their meaning unless escaped.
     QString quoted = QStringLiteral("\"");
@@ -26,32 +55,10 @@ QString quoteExecArgument(const QString& path) {
 
     // Readers undo the string escapes before the quoting, so every backslash
     // of the quoting is doubled here (a backslash of the path ends up as four).
-    QString value;
-    value.reserve(quoted.size() + 8);
-    for (const QChar c : std::as_const(quoted)) {
-        switch (c.unicode()) {
-        case u'\\':
-            value += QStringLiteral("\\\\");
-            break;
-        case u'\n':
-            value += QStringLiteral("\\n");
-            break;
-        case u'\t':
-            value += QStringLiteral("\\t");
-            break;
-        case u'\r':
-            value += QStringLiteral("\\r");
-            break;
-        default:
-            value += c;
-        }
-    }
-    return value;
+    return stringValue(quoted);
 }
 
-namespace {
-
-QString undoStringEscapes(const QString& value) {
+QString readStringValue(const QString& value) {
     QString text;
     text.reserve(value.size());
     for (qsizetype i = 0; i < value.size(); ++i) {
@@ -86,10 +93,8 @@ QString undoStringEscapes(const QString& value) {
     return text;
 }
 
-} // namespace
-
 QStringList parseExec(const QString& execValueAsWrittenInFile) {
-    const QString line = undoStringEscapes(execValueAsWrittenInFile);
+    const QString line = readStringValue(execValueAsWrittenInFile);
     QStringList arguments;
     QString current;
     bool inArgument = false;
@@ -156,11 +161,15 @@ public:
                            "Name=%1\n"
                            "Comment=%2\n"
                            "Icon=%3\n"
-                           "Exec=%4\n"
+                           "TryExec=%4\n"
+                           "Exec=%5\n"
                            "Terminal=false\n"
                            "X-GNOME-Autostart-enabled=true\n")
                 .arg(QString::fromUtf8(product::kDisplayName), QString::fromUtf8(product::kSummary),
                      QString::fromUtf8(product::kAppId),
+                     // Without the program, sessions skip the entry rather
+                     // than fail to start a removed one.
+                     desktop_entry::stringValue(executablePath),
                      desktop_entry::quoteExecArgument(executablePath));
         const QByteArray bytes = text.toUtf8();
         // A session starting while this runs sees the old entry or the new

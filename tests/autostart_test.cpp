@@ -24,6 +24,8 @@ namespace {
 
 using desktop_entry::parseExec;
 using desktop_entry::quoteExecArgument;
+using desktop_entry::readStringValue;
+using desktop_entry::stringValue;
 
 // The keys of the [Desktop Entry] group, values exactly as in the file.
 std::map<QString, QString> readDesktopEntry(const QString& path, QStringList* groups = nullptr) {
@@ -117,6 +119,8 @@ TEST_F(AutostartTest, WriteMakesAnEntryThatRunsThePathAndRemoveDeletesIt) {
     EXPECT_EQ(keys["Terminal"], "false");
     EXPECT_EQ(keys["X-GNOME-Autostart-enabled"], "true");
     EXPECT_EQ(parseExec(keys["Exec"]), QStringList{"/usr/bin/tessaly-clock"});
+    // Sessions skip the entry once the program is gone.
+    EXPECT_EQ(keys["TryExec"], "/usr/bin/tessaly-clock");
     // The icon by the theme's name, as the menu entry's; a line on what it is.
     EXPECT_EQ(keys["Icon"], QString::fromUtf8(product::kAppId));
     EXPECT_EQ(keys["Comment"], QString::fromUtf8(product::kSummary));
@@ -126,7 +130,9 @@ TEST_F(AutostartTest, WriteMakesAnEntryThatRunsThePathAndRemoveDeletesIt) {
     m_entry->write("/opt/tessaly/tessaly-clock");
     keys = readDesktopEntry(entryPath());
     EXPECT_EQ(parseExec(keys["Exec"]), QStringList{"/opt/tessaly/tessaly-clock"});
-    EXPECT_EQ(entryBytes().count("Exec="), 1);
+    EXPECT_EQ(keys["TryExec"], "/opt/tessaly/tessaly-clock");
+    EXPECT_EQ(entryBytes().count("\nExec="), 1);
+    EXPECT_EQ(entryBytes().count("\nTryExec="), 1);
 
     m_entry->remove();
     EXPECT_FALSE(m_entry->exists());
@@ -151,7 +157,8 @@ TEST_F(AutostartTest, WithoutXdgConfigHomeTheEntryIsInTheHomeConfigFolder) {
 struct ExecCase {
     const char* label;
     QString path;
-    QString execValue; // exactly as in the file
+    QString execValue;    // exactly as in the file
+    QString tryExecValue; // the same path as a plain string value: no quoting, no %%
 };
 
 class ExecQuoting : public AutostartTest, public ::testing::WithParamInterface<ExecCase> {};
@@ -159,21 +166,28 @@ class ExecQuoting : public AutostartTest, public ::testing::WithParamInterface<E
 // The file text itself, so a quoting fault that the parser shares cannot hide.
 TEST_P(ExecQuoting, WritesTheExactEscapes) {
     EXPECT_EQ(quoteExecArgument(GetParam().path), GetParam().execValue);
+    EXPECT_EQ(stringValue(GetParam().path), GetParam().tryExecValue);
     m_entry->write(GetParam().path);
-    EXPECT_EQ(readDesktopEntry(entryPath())["Exec"], GetParam().execValue);
+    auto keys = readDesktopEntry(entryPath());
+    EXPECT_EQ(keys["Exec"], GetParam().execValue);
+    EXPECT_EQ(keys["TryExec"], GetParam().tryExecValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Characters, ExecQuoting,
-    ::testing::Values(
-        ExecCase{"Plain", "/usr/bin/clock", R"("/usr/bin/clock")"},
-        ExecCase{"Blank", "/a b/clock", R"("/a b/clock")"},
-        ExecCase{"DoubleQuote", R"(/a"b)", R"("/a\\"b")"},
-        ExecCase{"Dollar", "/a$b", R"("/a\\$b")"}, ExecCase{"Backquote", "/a`b", R"("/a\\`b")"},
-        ExecCase{"Backslash", R"(/a\b)", R"("/a\\\\b")"}, ExecCase{"Percent", "/a%b", R"("/a%%b")"},
-        ExecCase{"SingleQuoteAndOthers", "/a'b;c&d|e<f>g~h*i?j#k(l)",
-                 R"x("/a'b;c&d|e<f>g~h*i?j#k(l)")x"},
-        ExecCase{"Tab", "/a\tb", R"("/a\tb")"}, ExecCase{"LineBreak", "/a\nb", R"("/a\nb")"}),
+    ::testing::Values(ExecCase{"Plain", "/usr/bin/clock", R"("/usr/bin/clock")", "/usr/bin/clock"},
+                      ExecCase{"Blank", "/a b/clock", R"("/a b/clock")", "/a b/clock"},
+                      ExecCase{"DoubleQuote", R"(/a"b)", R"("/a\\"b")", R"(/a"b)"},
+                      ExecCase{"Dollar", "/a$b", R"("/a\\$b")", "/a$b"},
+                      ExecCase{"Backquote", "/a`b", R"("/a\\`b")", "/a`b"},
+                      ExecCase{"Backslash", R"(/a\b)", R"("/a\\\\b")", R"(/a\\b)"},
+                      ExecCase{"Percent", "/a%b", R"("/a%%b")", "/a%b"},
+                      ExecCase{"SingleQuoteAndOthers", "/a'b;c&d|e<f>g~h*i?j#k(l)",
+                               R"x("/a'b;c&d|e<f>g~h*i?j#k(l)")x", "/a'b;c&d|e<f>g~h*i?j#k(l)"},
+                      ExecCase{"Tab", "/a\tb", R"("/a\tb")", R"(/a\tb)"},
+                      ExecCase{"LineBreak", "/a\nb", R"("/a\nb")", R"(/a\nb)"},
+                      // Readers trim blanks around a value: outside quotes, they are escaped.
+                      ExecCase{"TrailingBlank", "/a/clock ", R"("/a/clock ")", R"(/a/clock\s)"}),
     [](const ::testing::TestParamInfo<ExecCase>& info) { return std::string(info.param.label); });
 
 struct PathCase {
@@ -183,10 +197,12 @@ struct PathCase {
 
 class ExecRoundTrip : public AutostartTest, public ::testing::WithParamInterface<PathCase> {};
 
-TEST_P(ExecRoundTrip, TheWrittenFileRunsExactlyThePath) {
+TEST_P(ExecRoundTrip, TheWrittenFileRunsAndTriesExactlyThePath) {
     m_entry->write(GetParam().path);
-    const QString exec = readDesktopEntry(entryPath())["Exec"];
+    auto keys = readDesktopEntry(entryPath());
+    const QString exec = keys["Exec"];
     EXPECT_EQ(parseExec(exec), QStringList{GetParam().path}) << exec.toStdString();
+    EXPECT_EQ(readStringValue(keys["TryExec"]), GetParam().path) << keys["TryExec"].toStdString();
     EXPECT_EQ(validatorComplaints(entryPath()).toStdString(), "") << exec.toStdString();
 }
 
@@ -204,6 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"ShellCharacters", "/opt/it's;a&b|c<d>e~f*g?h#i(j)/clock"},
                       PathCase{"NonAscii", QString::fromUtf8("/home/Zoë/Glocke – groß/clock")},
                       PathCase{"TabAndLineBreak", "/opt/a\tb\nc/clock"},
+                      PathCase{"BlanksAtTheEnds", " /opt/dir /clock  "},
                       PathCase{"Everything",
                                QString::fromUtf8(R"(/h/a "b" $c `d` \e %f ' ü/clock)")}),
     [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.label); });

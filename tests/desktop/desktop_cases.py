@@ -428,6 +428,8 @@ def autostart_remove(context):
         expected = f'"{program.executable}"'
         check(lines.get("Exec") == expected,
               f"the autostart entry runs {lines.get('Exec')}, expected {expected}")
+        check(lines.get("TryExec") == program.executable,
+              f"the autostart entry tries {lines.get('TryExec')}, expected {program.executable}")
         check(lines.get("Type") == "Application",
               f"the autostart entry's type is {lines.get('Type')}")
 

@@ -3,6 +3,7 @@
 
     install_test.py --build BUILD --source SOURCE [--cmake C --cpack C] tree
     install_test.py --build BUILD --source SOURCE [--cmake C --cpack C] package
+    install_test.py --build BUILD --source SOURCE [--cmake C --cpack C] lintian
 
 tree: `cmake --install` into a temporary DESTDIR under /usr; the tree holds
 each file the program needs, and nothing else; the desktop entry and the
@@ -10,10 +11,17 @@ AppStream metainfo pass their validators.
 
 package: the Debian package that `make package` builds; its file list is the
 installed tree's; its control fields are filled in; extracted with
-`dpkg-deb -x`, its program tells its version. Nothing is installed into this system.
+`dpkg-deb -x`, its program tells its version; it has no maintainer scripts,
+so dpkg forgets it once it is removed. Nothing is installed into this system.
+
+lintian: the same package, as `lintian --info --pedantic` sees it: no error
+and no warning. Its other tags are printed, not failed on, except that a
+build with Debian's flags (TESSALY_DPKG_BUILDFLAGS, the one `make package`
+makes) must show no hardening tag either.
 """
 
 import argparse
+import datetime
 import gzip
 import os
 import re
@@ -30,6 +38,7 @@ APP_ID = "org.korvanel.TessalyClock"
 EXECUTABLE = "tessaly-clock"
 DATA_FOLDER = "tessaly-clock"
 VERSION = "3.2.2.5"
+MAINTAINER = "Korvanel <tessaly-clock@korvanel.org>"
 ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
 CMAKE = "cmake"
 CPACK = "cpack"
@@ -48,7 +57,8 @@ def check(condition, message):
 
 
 def run(argv, timeout=300, **kwargs):
-    return subprocess.run(argv, capture_output=True, text=True, timeout=timeout, **kwargs)
+    kwargs.setdefault("text", True)
+    return subprocess.run(argv, capture_output=True, timeout=timeout, **kwargs)
 
 
 def sound_names(source):
@@ -131,7 +141,8 @@ def expected_files(build, source):
              f"{share}/metainfo/{APP_ID}.metainfo.xml",
              f"{share}/icons/hicolor/scalable/apps/{APP_ID}.svg",
              f"{share}/man/man1/{EXECUTABLE}.1.gz",
-             f"{share}/doc/{EXECUTABLE}/copyright"]
+             f"{share}/doc/{EXECUTABLE}/copyright",
+             f"{share}/doc/{EXECUTABLE}/changelog.gz"]
     files += [f"{share}/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES]
     files += [f"{share}/{DATA_FOLDER}/{name}" for name in sound_names(source)]
     return sorted(files)
@@ -189,6 +200,7 @@ def check_tree(build, source, root):
     needed = run(["readelf", "--wide", "--dynamic", "--dyn-syms", module]).stdout
     check("libSDL2" in needed and "tessaly_audio_module_create" in needed,
           f"the installed module does not link SDL or lacks its factory:\n{needed}")
+    check("[libc.so.6]" in needed, f"the installed module does not link libc:\n{needed}")
     for name in sound_names(source):
         with open(os.path.join(root, "usr/share", DATA_FOLDER, name), "rb") as sound:
             check(sound.read(4) == b"RIFF", f"the installed {name} is not a WAV file")
@@ -200,6 +212,27 @@ def check_tree(build, source, root):
     with gzip.open(os.path.join(root, f"usr/share/man/man1/{EXECUTABLE}.1.gz"), "rt") as man:
         page = man.read()
     check_man_page(page, source)
+
+    doc = os.path.join(root, f"usr/share/doc/{EXECUTABLE}")
+    with gzip.open(os.path.join(doc, "changelog.gz"), "rt") as changelog:
+        lines = changelog.read().splitlines()
+    check(re.fullmatch(rf"{EXECUTABLE} \({re.escape(VERSION)}\) \w+; urgency=\w+", lines[0]),
+          f"the changelog's first entry is not of this version: {lines[0]!r}")
+    trailer = next((l for l in lines if l.startswith(" -- ")), "")
+    signed = re.fullmatch(rf" -- {re.escape(MAINTAINER)}  (.+)", trailer)
+    check(signed, f"the changelog's entry is not signed: {trailer!r}")
+    # Dated as mail is, on the release date the man page gives, its day's
+    # name right.
+    released = re.search(rf'^\.TH {EXECUTABLE.upper()} 1 "([\d-]+)"', page, re.MULTILINE)
+    check(released, "the man page gives no release date")
+    day = datetime.date.fromisoformat(released.group(1))
+    stamp = day.strftime("%a, %d %b %Y 00:00:00 +0000")
+    check(signed.group(1) == stamp,
+          f"the changelog's entry is dated {signed.group(1)!r}, expected {stamp!r}")
+    with open(os.path.join(doc, "copyright")) as text:
+        copyright_text = text.read()
+    check(re.search(r"^Copyright: \d{4}(-\d{4})? \S", copyright_text, re.MULTILINE),
+          f"the copyright file gives no year:\n{copyright_text}")
 
     entry = os.path.join(root, f"usr/share/applications/{APP_ID}.desktop")
     result = run(["desktop-file-validate", entry])
@@ -243,14 +276,20 @@ def deb_listing(deb):
     return sorted(entries)
 
 
-def check_package(build, work):
+def make_package(build, work):
+    """The .deb that `make package` makes of this build, made into `work`."""
     packages = os.path.join(work, "packages")
     result = run([CPACK, "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"),
                   "-B", packages], cwd=build)
     check(result.returncode == 0, f"cpack failed:\n{result.stdout}{result.stderr}")
     debs = [f for f in os.listdir(packages) if f.endswith(".deb")]
     check(len(debs) == 1, f"cpack made {debs}")
-    deb = os.path.join(packages, debs[0])
+    return os.path.join(packages, debs[0])
+
+
+def check_package(build, work):
+    deb = make_package(build, work)
+    debs = [os.path.basename(deb)]
     arch = run(["dpkg", "--print-architecture"]).stdout.strip()
     check(debs[0] == f"{EXECUTABLE}_{VERSION}_{arch}.deb", f"the package is named {debs[0]}")
 
@@ -266,6 +305,15 @@ def check_package(build, work):
         check(re.search(rf"(^|, ){re.escape(library)}\b", depends),
               f"the package does not depend on {library}: {depends}")
     check("GPL" in fields["Description"], "the package's description names no licence")
+    # A postrm would keep the removed package in state "rc"; a private
+    # module gives ldconfig nothing to do.
+    result = run(["dpkg-deb", "--ctrl-tarfile", deb], text=False)
+    members = run(["tar", "-t"], input=result.stdout, text=False).stdout.decode().split()
+    check("./control" in members, f"the package's control archive holds {members}")
+    scripts = sorted(m for m in members
+                     if os.path.basename(m) in ["preinst", "postinst", "prerm", "postrm",
+                                                "triggers", "shlibs"])
+    check(not scripts, f"the package has maintainer scripts or triggers: {scripts}")
 
     tree = os.path.join(work, "tree")
     install(build, tree)
@@ -293,6 +341,24 @@ def check_package(build, work):
     return program
 
 
+def check_lintian(build, work):
+    deb = make_package(build, work)
+    # --display-info: the info tags too, where the hardening ones are.
+    result = run(["lintian", "--info", "--display-info", "--pedantic", "--tag-display-limit", "0",
+                  deb])
+    print(result.stdout, end="")
+    tags = re.findall(r"^([EWIPOX]): \S+: (\S+)", result.stdout, re.MULTILINE)
+    failing = [f"{kind}: {tag}" for kind, tag in tags if kind in "EW"]
+    if cached(build, "TESSALY_DPKG_BUILDFLAGS").upper() in ["ON", "1", "TRUE", "YES"]:
+        failing += [f"{kind}: {tag}" for kind, tag in tags if tag.startswith("hardening-")]
+    check(not failing, f"lintian {deb}: {', '.join(failing)}")
+    # lintian ends with 2 on an error tag, 1 when it could not check at all.
+    check(result.returncode == 0,
+          f"lintian ended with {result.returncode}:\n{result.stdout}{result.stderr}")
+    print(f"{os.path.basename(deb)}: lintian --display-info --pedantic finds "
+          f"{len(tags)} tags, none an error or a warning")
+
+
 def main():
     global CMAKE, CPACK
     parser = argparse.ArgumentParser(description=__doc__,
@@ -301,11 +367,12 @@ def main():
     parser.add_argument("--source", required=True)
     parser.add_argument("--cmake", default=CMAKE)
     parser.add_argument("--cpack", default=CPACK)
-    parser.add_argument("what", choices=["tree", "package"])
+    parser.add_argument("what", choices=["tree", "package", "lintian"])
     args = parser.parse_args()
     CMAKE, CPACK = args.cmake, args.cpack
     missing = [t for t in [CMAKE, CPACK, "desktop-file-validate", "appstreamcli",
-                           "dpkg-deb", "dpkg-shlibdeps", "file", "readelf"] if not shutil.which(t)]
+                           "dpkg-deb", "dpkg-shlibdeps", "file", "readelf", "lintian"]
+               if not shutil.which(t)]
     if missing:
         print(f"missing tools: {', '.join(missing)} (make test installs them)", file=sys.stderr)
         return 1
@@ -315,8 +382,10 @@ def main():
             root = os.path.join(work, "root")
             install(args.build, root)
             check_tree(args.build, args.source, root)
-        else:
+        elif args.what == "package":
             check_package(os.path.abspath(args.build), work)
+        else:
+            check_lintian(os.path.abspath(args.build), work)
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
