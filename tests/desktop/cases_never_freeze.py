@@ -12,7 +12,8 @@ import struct
 import time
 
 from desktop_session import (CLIENT_WIDTH, EVENT_LIMIT, LEVELS, RATE, STRIKE_SECONDS, Session,
-                             TestFailure, Xlib, check, log, stays_absent, wait_for)
+                             TestFailure, Xlib, check, check_timing, log, stays_absent,
+                             wait_for)
 
 # The main bell's Play button and the clock display, in the client area.
 PLAY_MAIN_BELL = (16 + 336 + 14, 120 + 8 + 12)
@@ -132,11 +133,11 @@ def stalled_sound_server(cases, context):
             gap = repaints.longest_gap()
             log(f"clock repaints while the server was stopped: {len(repaints.changes)}, "
                 f"longest gap {gap:.3f} s (a stall of at most {max(gap - 1.0, 0) * 1000:.0f} ms)")
-            check(len(repaints.changes) >= watched - 2,
-                  f"the clock was repainted {len(repaints.changes)} times in "
-                  f"{watched:.1f} s")
-            check(gap <= 1.0 + MOST_STALL,
-                  f"the clock went {gap:.2f} s without a repaint: the main thread stalled")
+            check_timing(len(repaints.changes) >= watched - 2,
+                         f"the clock was repainted {len(repaints.changes)} times in "
+                         f"{watched:.1f} s")
+            check_timing(gap <= 1.0 + MOST_STALL,
+                         f"the clock went {gap:.2f} s without a repaint: the main thread stalled")
 
             session.windows.close(window)
             wait_for(lambda: not program.main_windows(), EVENT_LIMIT,

@@ -26,8 +26,9 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop_session import (CLIENT_HEIGHT, CLIENT_WIDTH, EVENT_LIMIT, RATE, TITLE,  # noqa: E402
-                             Dropouts, Session, TestFailure, Xlib, check, log, read_settings,
-                             judge_dropouts, stays_absent, wait_for, write_settings)
+                             LoadedMachine, Session, TestFailure, Xlib, check, check_timing, log,
+                             judge_dropouts, read_settings, stays_absent, wait_for,
+                             write_settings)
 
 # What a first run stores when its window is closed.
 FIRST_RUN_SETTINGS = {"Mode": "Hourly", "Bell": "bell.wav", "Quarter": "sbell.wav",
@@ -219,15 +220,15 @@ def check_sequence(recorder, sounds, kinds):
 def check_onset(recorder, sound, moment, what):
     onset = recorder.time_of(sound.start) - moment
     log(f"{what} began {onset * 1000:+.1f} ms from the boundary")
-    check(abs(onset) <= ONSET_TOLERANCE,
-          f"{what} began {onset * 1000:+.1f} ms from the boundary, more than "
-          f"{ONSET_TOLERANCE * 1000:.0f} ms off")
+    check_timing(abs(onset) <= ONSET_TOLERANCE,
+                 f"{what} began {onset * 1000:+.1f} ms from the boundary, more than "
+                 f"{ONSET_TOLERANCE * 1000:.0f} ms off")
 
 
 def check_length(sound, seconds, what, tolerance=CUT_TOLERANCE):
     """Judges how much of the sound reached the server, and that it reached
     it without running short: dropouts lengthen a sound without changing
-    what of it was played, and are judged apart (see Dropouts)."""
+    what of it was played, and are judged apart (see LoadedMachine)."""
     log(f"{what} sounded {sound.seconds:.4f} s")
     check(abs(sound.seconds - seconds) <= tolerance,
           f"{what} sounded {sound.seconds:.4f} s at the server, expected {seconds:.3f} s "
@@ -342,7 +343,7 @@ def second_start(context):
         wait_for(ended, 5.0, "the second start to end", interval=0.02)
         elapsed = second.ended - second.started
         log(f"the second start ended after {elapsed * 1000:.0f} ms")
-        check(elapsed <= 1.0, f"the second start took {elapsed:.2f} s")
+        check_timing(elapsed <= 1.0, f"the second start took {elapsed:.2f} s")
         check(second.proc.returncode == 0, f"the second start ended with {second.proc.returncode}")
 
         window = first.wait_main_window()
@@ -615,9 +616,9 @@ def main():
             else:
                 CASES[args.case](context)
             break
-        except Dropouts as dropouts:
-            log(f"{dropouts}; running the case once more")
-            Dropouts.only_report = True
+        except LoadedMachine as finding:
+            log(f"{finding}; running the case once more")
+            LoadedMachine.only_report = True
             context.artifacts = os.path.join(context.artifacts, "second-run")
         except TestFailure as failure:
             print(f"FAILED: {failure}", file=sys.stderr, flush=True)

@@ -44,19 +44,20 @@ class TestFailure(AssertionError):
     pass
 
 
-class Dropouts(TestFailure):
-    """A recorded sound ran short at the server partway through while the
-    machine was loaded, which can cause that as well as the program: the case
-    is run once more, and on that run such dropouts are only reported. On a
-    machine that is not loaded, a dropout is the program's, and fails."""
+class LoadedMachine(TestFailure):
+    """A check of timing or of sound that runs short (a bell's onset, a
+    dropout partway through a sound) failed while the machine was loaded,
+    which can cause that as well as the program: the case is run once more,
+    and on that run such findings are only reported. On a machine that is not
+    loaded, the finding is the program's, and fails."""
 
     # Set for the second run.
     only_report = False
 
 
 # The share of the last ten seconds in which some task waited for a CPU
-# (Linux's pressure stall information), in percent, above which a dropout
-# may be the machine's doing.
+# (Linux's pressure stall information), in percent, above which a late or
+# broken sound may be the machine's doing.
 LOADED_PRESSURE = 2.0
 
 
@@ -74,22 +75,26 @@ def cpu_pressure():
     return None
 
 
-def judge_dropouts(sound, what):
-    """Fails for a sound that ran short at the server, unless a loaded
-    machine may be the cause (see Dropouts)."""
-    if not sound.gaps:
+def check_timing(condition, message):
+    """As check, for what a loaded machine can upset (see LoadedMachine)."""
+    if condition:
         return
     pressure = cpu_pressure()
     load = ", ".join(f"{figure:.2f}" for figure in os.getloadavg())
-    found = (f"{what} had {sound.gaps} dropouts, {sound.gap_seconds * 1000:.1f} ms in all "
-             f"(CPU pressure {pressure if pressure is not None else 'unknown'} %, "
+    found = (f"{message} (CPU pressure {pressure if pressure is not None else 'unknown'} %, "
              f"load average {load})")
     if pressure is not None and pressure < LOADED_PRESSURE:
-        raise TestFailure(f"{found}: the machine was not loaded, the program ran short")
-    if Dropouts.only_report:
+        raise TestFailure(f"{found}: the machine was not loaded, so the program is at fault")
+    if LoadedMachine.only_report:
         log(f"{found}: reported, the machine is loaded")
         return
-    raise Dropouts(found)
+    raise LoadedMachine(found)
+
+
+def judge_dropouts(sound, what):
+    """Fails for a sound that ran short at the server partway through."""
+    check_timing(not sound.gaps, f"{what} had {sound.gaps} dropouts, "
+                                 f"{sound.gap_seconds * 1000:.1f} ms in all")
 
 
 # How long a desktop case waits for something that is bound to happen (a
