@@ -1,0 +1,189 @@
+"""Desktop cases: the clock starts, and rings, whatever its start finds: a
+settings file that is a named pipe or of 100 MB, a lock file left empty,
+garbled or naming another program, a runtime folder nothing can be written
+into.
+
+Registered into desktop_cases.CASES by register(); the shared helpers come
+from there, so that each case reads as the others do."""
+
+import hashlib
+import os
+import stat
+import subprocess
+import time
+
+from desktop_session import Session, check, log, stays_absent, wait_for
+
+# The return code ctest counts as skipped.
+SKIPPED = 77
+# How long the start may take to show what it found, at the most.
+START_SECONDS = 3.0
+LOCK_NAME = "org.korvanel.TessalyClock.instance.lock"
+
+h = None  # the harness module, desktop_cases
+
+
+def register(harness):
+    global h
+    h = harness
+    harness.case("settings_pipe")(settings_pipe)
+    harness.case("settings_100mb")(settings_100mb)
+    harness.case("lock_faults")(lock_faults)
+    harness.case("runtime_unwritable")(runtime_unwritable)
+
+
+def program_log(session, name="program"):
+    with open(os.path.join(session.artifacts, name + ".log"), "rb") as text:
+        return text.read().decode(errors="replace")
+
+
+def settings_path(profile):
+    return os.path.join(profile["XDG_CONFIG_HOME"], "Korvanel", "TessalyClock.conf")
+
+
+def entries(folder):
+    """What a folder holds, with each entry's kind, inode, size and time."""
+    found = {}
+    for name in sorted(os.listdir(folder)):
+        info = os.lstat(os.path.join(folder, name))
+        found[name] = (stat.S_IFMT(info.st_mode), info.st_ino, info.st_size, info.st_mtime_ns)
+    return found
+
+
+def starts_with_error_box_and_rings(session, program_path, profile, hour, what):
+    """Starts the program before `hour`: its error box comes within
+    START_SECONDS, the defaults' hour rings while the box waits, and the
+    program ends through its tray menu once the box is closed."""
+    program, moment, since, _ = h.start_before(session, program_path, profile, hour, lead=4)
+    box = wait_for(lambda: program.error_boxes(), 15, f"the error box about {what}")[0]
+    shown = time.monotonic() - program.started
+    log(f"the error box about {what} came {shown:.2f} s after the start")
+    check(shown <= START_SECONDS,
+          f"the error box about {what} came {shown:.2f} s after the start, more than "
+          f"{START_SECONDS:.0f} s")
+    h.check_hour_rings(session, since, moment)
+    check(program.error_boxes(), "the error box went away by itself")
+    session.windows.close(box)
+    wait_for(lambda: not program.error_boxes(), 5, "the error box to close")
+    # A first run's window; closing it would write the settings.
+    window = program.wait_main_window()
+    session.windows.close(window)
+    wait_for(lambda: not program.main_windows(), 5, "the closed window to be hidden")
+    stays_absent(program.error_boxes, h.QUIET_PERIOD,
+                 "another error box came up when the closed window saved the settings")
+    h.exit_through_tray_menu(session, program)
+    status = program.wait_exit(5)
+    check(status == 0, f"the program ended with status {status}")
+
+
+def settings_pipe(context):
+    """The settings file is a named pipe: the start does not wait on it, says
+    so in its error box, rings the defaults' hour, and leaves the pipe as it
+    is, written over neither by the window's close nor by Exit."""
+    with Session("settings_pipe", context.artifacts) as session:
+        session.start()
+        program_path = session.install_program(context.build_dir, context.program, sounds="test")
+        profile = session.profile()
+        path = settings_path(profile)
+        os.makedirs(os.path.dirname(path))
+        os.mkfifo(path)
+        before = entries(os.path.dirname(path))
+        starts_with_error_box_and_rings(session, program_path, profile,
+                                        h.utc("2026-12-16 10:00:00"), "the pipe")
+        check(entries(os.path.dirname(path)) == before,
+              f"the settings folder changed: {before} became {entries(os.path.dirname(path))}")
+
+
+def settings_100mb(context):
+    """A returning user's settings with 100 MB of another version's values
+    beside them: the start completes at once, says the file is too large,
+    rings the defaults' hour, and the file is left as it was, every byte."""
+    with Session("settings_100mb", context.artifacts) as session:
+        session.start()
+        program_path = session.install_program(context.build_dir, context.program, sounds="test")
+        profile = session.profile()
+        path = settings_path(profile)
+        os.makedirs(os.path.dirname(path))
+        digest = hashlib.sha256()
+        with open(path, "wb") as out:
+            head = b"[General]\n" + "".join(
+                f"{key}={value}\n" for key, value in sorted(h.returning_user().items())).encode()
+            out.write(head)
+            digest.update(head)
+            block = b"".join(b"Extra%08d=an extra value that another version keeps\n" % i
+                             for i in range(20000))
+            while out.tell() < 100 * 1000 * 1000:
+                out.write(block)
+                digest.update(block)
+        size = os.path.getsize(path)
+        log(f"a settings file of {size} bytes")
+        before = entries(os.path.dirname(path))
+        starts_with_error_box_and_rings(session, program_path, profile,
+                                        h.utc("2026-12-16 10:00:00"), "the 100 MB file")
+        check(entries(os.path.dirname(path)) == before,
+              f"the settings folder changed: {before} became {entries(os.path.dirname(path))}")
+        after = hashlib.sha256()
+        with open(path, "rb") as text:
+            for chunk in iter(lambda: text.read(1 << 20), b""):
+                after.update(chunk)
+        check(after.digest() == digest.digest(), "the settings file's content changed")
+
+
+def lock_faults(context):
+    """A lock file that no running clock holds, left empty, garbled, or naming
+    a live process of another program: each start takes it over and rings
+    the hour, and a second start then finds it and shows its window."""
+    this = os.path.basename(os.readlink("/proc/self/exe"))
+    faults = [("empty", b""),
+              ("garbled", b"\x00\xff\x13garbage\n\n\n"),
+              ("another program's pid", f"{os.getpid()}\n{this}\n{os.uname().nodename}\n"
+               .encode())]
+    with Session("lock_faults", context.artifacts) as session:
+        session.start()
+        program_path = session.install_program(context.build_dir, context.program, sounds="test")
+        for number, (what, content) in enumerate(faults):
+            log(f"a lock file: {what}")
+            profile = session.profile(f"user{number}")
+            h.write_settings(profile, h.returning_user({"Mode": "Hourly"}))
+            with open(os.path.join(profile["XDG_RUNTIME_DIR"], LOCK_NAME), "wb") as lock:
+                lock.write(content)
+            program, moment, since, _ = h.start_before(
+                session, program_path, profile, h.utc(f"2026-12-16 1{number}:00:00"), lead=4)
+            program.wait_tray_icon()
+            h.check_hour_rings(session, since, moment)
+
+            second = session.start_program(program_path, profile, name=f"second-start{number}")
+            wait_for(lambda: second.ended is not None, 5, "the second start to end")
+            check(second.proc.returncode == 0,
+                  f"the second start ended with {second.proc.returncode}")
+            program.wait_main_window(5)
+            program.check_running()
+            session.stop(program.proc)
+
+
+def runtime_unwritable(context):
+    """A runtime folder nothing can be written into, not even by root (it is
+    made immutable): the clock says once on stderr that it runs without its
+    single-instance guard, and rings the hour."""
+    with Session("runtime_unwritable", context.artifacts) as session:
+        session.start()
+        program_path = session.install_program(context.build_dir, context.program, sounds="test")
+        profile = session.profile()
+        h.write_settings(profile, h.returning_user({"Mode": "Hourly"}))
+        runtime = profile["XDG_RUNTIME_DIR"]
+        sealed = subprocess.run(["chattr", "+i", runtime], capture_output=True).returncode == 0
+        if not sealed:
+            log("SKIPPED: no immutable folder on this machine (chattr +i failed)")
+            raise SystemExit(SKIPPED)
+        try:
+            program, moment, since, _ = h.start_before(
+                session, program_path, profile, h.utc("2026-12-16 10:00:00"), lead=4)
+            program.wait_tray_icon()
+            h.check_hour_rings(session, since, moment)
+            program.check_running()
+            said = program_log(session).count("runs without its single-instance guard")
+            check(said == 1, f"the missing guard was said {said} times, expected once")
+            check(not program.error_boxes(), "an error box came up")
+            session.stop(program.proc)
+        finally:
+            subprocess.run(["chattr", "-i", runtime])
