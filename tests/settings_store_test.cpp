@@ -390,12 +390,17 @@ TEST_F(SettingsStoreTest, AFileAboveTheLargestSizeIsNeitherReadNorReplaced) {
 
 TEST_F(SettingsStoreTest, AFileUpToTheLargestSizeIsReadAndItsExtraValuesKept) {
     writeConf(settingsOfSize(QtSettingsBackend::kMaxFileBytes));
+    QElapsedTimer timer;
+    timer.start();
     auto store = m_backend.openStore();
     const auto values = asMap(store->readValues());
+    const qint64 read = timer.restart();
     ASSERT_GT(values.size(), 10000u);
     EXPECT_EQ(values.at("Mode"), QString("1"));
     store->writeString("Mode", "2");
     EXPECT_NO_THROW(store->commit());
+    std::printf("%zu values of a settings file of %lld bytes read in %lld ms, written in %lld ms\n",
+                values.size(), QtSettingsBackend::kMaxFileBytes, read, timer.elapsed());
 
     const auto written = readBack();
     EXPECT_EQ(written.size(), values.size());

@@ -402,8 +402,8 @@ TEST_F(SingleInstanceTest, AStartThatCannotMakeItsLockSaysWhyAndRunsUnguarded) {
         process.kill();
         ASSERT_TRUE(process.waitForFinished(kWaitMs));
         const QByteArray errors = process.readAllStandardError();
-        EXPECT_TRUE(errors.contains(QByteArray("runs without its single-instance guard: ") +
-                                    c.reason))
+        EXPECT_TRUE(
+            errors.contains(QByteArray("runs without its single-instance guard: ") + c.reason))
             << errors.toStdString();
         EXPECT_EQ(errors.count("single-instance guard"), 1) << errors.toStdString();
     }
