@@ -6,6 +6,7 @@ into.
 Registered into desktop_cases.CASES by register(); the shared helpers come
 from there, so that each case reads as the others do."""
 
+import fcntl
 import hashlib
 import os
 import stat
@@ -30,6 +31,7 @@ def register(harness):
     harness.case("settings_100mb")(settings_100mb)
     harness.case("lock_faults")(lock_faults)
     harness.case("runtime_unwritable")(runtime_unwritable)
+    harness.case("unreachable_instance")(unreachable_instance)
 
 
 def program_log(session, name="program"):
@@ -187,3 +189,30 @@ def runtime_unwritable(context):
             session.stop(program.proc)
         finally:
             subprocess.run(["chattr", "-i", runtime])
+
+
+def unreachable_instance(context):
+    """A live process holds the lock, as a running clock would, but answers
+    on no channel: the start cannot go on, and says so on stderr and in an
+    error box, not on stderr alone, which a start from the menu never shows."""
+    this = os.path.basename(os.readlink("/proc/self/exe"))
+    with Session("unreachable_instance", context.artifacts) as session:
+        session.start()
+        profile = session.profile()
+        with open(os.path.join(profile["XDG_RUNTIME_DIR"], LOCK_NAME), "wb") as lock:
+            # Held as Qt's lock file holds it, by a process that lives.
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            lock.write(f"{os.getpid()}\n{this}\n{os.uname().nodename}\n".encode())
+            lock.flush()
+            program = session.start_program(context.program, profile)
+            box = wait_for(lambda: program.error_boxes(), 10, "the error box")[0]
+            caption = session.windows.properties(box, "_NET_WM_NAME").get("_NET_WM_NAME")
+            check(caption == f'"{h.TITLE}"', f"the error box's caption is {caption}")
+            check(not program.main_windows(), "the start shows a main window")
+            check(not session.windows.tray_icons(program.pid), "the start adds a tray icon")
+            session.windows.close(box)
+            status = program.wait_exit(5)
+            check(status == 0, f"the start ended with status {status}")
+        said = program_log(session)
+        check(said.count("is already running but could not be asked to show itself: "
+                         "nothing answers at") == 1, f"stderr says: {said}")
