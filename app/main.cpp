@@ -2,6 +2,7 @@
 // About box and the message loop.
 
 #include "app/CommandLine.h"
+#include "core/AppError.h"
 #include "core/ClockSettings.h"
 #include "core/ProductIdentity.h"
 #include "platform/Autostart.h"
@@ -96,18 +97,24 @@ int main(int argc, char* argv[]) {
     }
 
     SingleInstance instance;
-    if (!instance.becomeOnlyInstance()) {
-        // Nothing runs when the lock cannot be made: a failure. A running
-        // instance that cannot be reached still runs: said, not failed.
-        if (!instance.failure().isEmpty()) {
-            std::fprintf(stderr, "%s cannot start: %s\n", product::kDisplayName,
-                         qPrintable(instance.failure()));
-            return 1;
-        }
+    switch (instance.claim()) {
+    case SingleInstance::Role::Only:
+        break;
+    case SingleInstance::Role::Unguarded:
+        // The guard is a convenience, the bells are the point: said, and
+        // the clock runs.
+        std::fprintf(stderr, "%s runs without its single-instance guard: %s\n",
+                     product::kDisplayName, qPrintable(instance.failure()));
+        break;
+    case SingleInstance::Role::Second:
         if (!instance.activateRunningInstance()) {
-            std::fprintf(stderr,
-                         "%s is already running but could not be asked to show itself: %s\n",
-                         product::kDisplayName, qPrintable(instance.failure()));
+            // A start from the menu or at logon has no terminal: the desktop
+            // is told too.
+            const QString message =
+                QStringLiteral("%1 is already running but could not be asked to show itself: %2")
+                    .arg(QLatin1String(product::kDisplayName), instance.failure());
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+            QtErrorBox().show(withFullStop(message));
         }
         return 0;
     }

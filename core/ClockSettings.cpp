@@ -3,6 +3,8 @@
 #include "core/AppError.h"
 #include "core/ErrorTexts.h"
 
+#include <optional>
+
 ClockSettings::ClockSettings() {
     for (const SettingSpec& spec : kSettings) {
         const QString text = QLatin1String(spec.defaultText);
@@ -49,7 +51,16 @@ bool ClockSettings::holdsReturningUser(SettingsBackend& backend) {
 void ClockSettings::load(SettingsBackend& backend, SettingsDisplay& display, const QDateTime& now) {
     m_list = std::make_unique<SettingsList>();
     m_store = backend.openStore();
-    QList<StoredValue> values = m_store->readValues();
+    QList<StoredValue> values;
+    std::optional<UnreadableStore> unreadable;
+    try {
+        values = m_store->readValues();
+    } catch (const UnreadableStore& error) {
+        // The clock runs as at a first run, and says why once the defaults
+        // are shown; what is there is left as it is, never written over.
+        unreadable = error;
+        m_storeUnreadable = true;
+    }
     // The new keys first: the checks below may stop the load part way.
     SettingsList bellValues;
     for (const StoredValue& stored : values) {
@@ -103,10 +114,13 @@ void ClockSettings::load(SettingsBackend& backend, SettingsDisplay& display, con
         m_startMinimized = false;
         display.showMode(Mode::Hourly);
     }
+    if (unreadable) {
+        throw *unreadable;
+    }
 }
 
 void ClockSettings::save() {
-    if (!m_changed || !m_list || !m_store) {
+    if (!m_changed || !m_list || !m_store || m_storeUnreadable) {
         return;
     }
     for (const SettingSpec& spec : kSettings) {
@@ -117,7 +131,7 @@ void ClockSettings::save() {
 }
 
 void ClockSettings::saveBells() {
-    if (!m_store) {
+    if (!m_store || m_storeUnreadable) {
         return;
     }
     for (const auto& [key, text] : quiet::bellSettingsValues(m_bells)) {

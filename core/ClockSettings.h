@@ -29,7 +29,9 @@ public:
     // Raises AppError where a stored value cannot be read; the values shown
     // until then stay. The quiet hours, the pause and the volume are read
     // leniently, before anything can fail: an unreadable one is its default.
-    // `now` decides whether a stored pause still holds.
+    // `now` decides whether a stored pause still holds. A store that cannot
+    // be read at all loads as a first run's, raises its UnreadableStore
+    // after that, and is never saved to.
     void load(SettingsBackend& backend, SettingsDisplay& display, const QDateTime& now);
     // Writes the saved keys when something changed since the start.
     void save();
@@ -74,4 +76,5 @@ private:
     QMap<Setting, int> m_numbers;
     bool m_changed = false;
     bool m_startMinimized = false;
+    bool m_storeUnreadable = false;
 };

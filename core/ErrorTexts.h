@@ -17,6 +17,13 @@ inline QString invalidDataType(const QString& name) {
     return QStringLiteral("Invalid data type for '%1'").arg(name);
 }
 
+// A settings file far larger than any the program writes, left unread.
+inline QString tooLargeToRead(const QString& name, int limitKiB) {
+    return QStringLiteral("'%1' is too large to be read as settings (over %2 KB)")
+        .arg(name)
+        .arg(limitKiB);
+}
+
 // A stored number that is none.
 inline QString notAnInteger(const QString& text) {
     return QStringLiteral("'%1' is not a valid integer value").arg(text);

@@ -5,38 +5,59 @@
 
 #include <limits>
 
-qsizetype SettingsList::indexOf(const QString& name) const {
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const qsizetype eq = m_lines[i].indexOf(QLatin1Char('='));
-        if (eq >= 0 && QStringView(m_lines[i]).left(eq).compare(name, Qt::CaseInsensitive) == 0) {
-            return i;
-        }
-    }
-    return -1;
+QList<qsizetype>* SettingsList::positionsOf(const QString& name) {
+    const auto found = m_positions.find(name.toCaseFolded());
+    return found == m_positions.end() || found->isEmpty() ? nullptr : &*found;
+}
+
+const QList<qsizetype>* SettingsList::positionsOf(const QString& name) const {
+    const auto found = m_positions.constFind(name.toCaseFolded());
+    return found == m_positions.cend() || found->isEmpty() ? nullptr : &*found;
 }
 
 QString SettingsList::value(const QString& name) const {
-    const qsizetype i = indexOf(name);
-    if (i < 0) {
+    const QList<qsizetype>* positions = positionsOf(name);
+    if (!positions) {
         return {};
     }
-    return m_lines[i].mid(m_lines[i].indexOf(QLatin1Char('=')) + 1);
+    const QString& line = *m_lines[positions->constFirst()];
+    return line.mid(line.indexOf(QLatin1Char('=')) + 1);
+}
+
+void SettingsList::add(const QString& line) {
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    // A line without "=" names nothing and is never found.
+    if (eq >= 0) {
+        m_positions[line.left(eq).toCaseFolded()].append(m_lines.size());
+    }
+    m_lines.append(line);
 }
 
 void SettingsList::setValue(const QString& name, const QString& value) {
-    const qsizetype i = indexOf(name);
+    QList<qsizetype>* positions = positionsOf(name);
     if (value.isEmpty()) {
-        if (i >= 0) {
-            m_lines.removeAt(i);
+        if (positions) {
+            m_lines[positions->takeFirst()].reset();
         }
         return;
     }
     const QString line = name + QLatin1Char('=') + value;
-    if (i >= 0) {
-        m_lines[i] = line;
+    if (positions) {
+        m_lines[positions->constFirst()] = line;
     } else {
-        m_lines.append(line);
+        add(line);
     }
+}
+
+QStringList SettingsList::lines() const {
+    QStringList lines;
+    lines.reserve(m_lines.size());
+    for (const std::optional<QString>& line : m_lines) {
+        if (line) {
+            lines.append(*line);
+        }
+    }
+    return lines;
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,14 +16,23 @@ public:
     // an empty value deletes the first match.
     void setValue(const QString& name, const QString& value);
     // Appends without looking for an existing line.
-    void add(const QString& line) { m_lines.append(line); }
+    void add(const QString& line);
 
-    const QStringList& lines() const { return m_lines; }
+    // The lines in their order.
+    QStringList lines() const;
 
 private:
-    qsizetype indexOf(const QString& name) const;
+    // Where the first line of `name` is, or nullptr.
+    QList<qsizetype>* positionsOf(const QString& name);
+    const QList<qsizetype>* positionsOf(const QString& name) const;
 
-    QStringList m_lines;
+    // Every line added, in order; a deleted one stays as an empty slot, so
+    // that the positions below stay valid.
+    QList<std::optional<QString>> m_lines;
+    // The positions of each name's lines, in order, by the name case-folded:
+    // a lookup costs the same however many values a file holds, so loading
+    // one grows with its size alone.
+    QHash<QString, QList<qsizetype>> m_positions;
 };
 
 // A decimal integer: optional leading blanks, optional sign, digits, within

@@ -3,6 +3,8 @@
 // The ports of what the program keeps between runs: its settings and the
 // entry that starts it at logon.
 
+#include "core/AppError.h"
+
 #include <QList>
 #include <QString>
 #include <memory>
@@ -15,10 +17,18 @@ struct StoredValue {
     std::optional<QString> text;
 };
 
+// Raised by readValues() when the store as a whole is no settings the
+// program may read: its file is no regular file (a pipe, a device, a folder)
+// or far larger than any settings. Such a store is neither read nor written.
+class UnreadableStore : public AppError {
+public:
+    using AppError::AppError;
+};
+
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
-    // The section's values in the store's own order.
+    // The section's values in the store's own order. Raises UnreadableStore.
     virtual QList<StoredValue> readValues() = 0;
     // Both raise AppError errors::failedToSetData(NAME) when a value does
     // not reach the store; commit names the first value written since the

@@ -4,16 +4,23 @@
 #include "core/ErrorTexts.h"
 #include "core/ProductIdentity.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
 
-std::unique_ptr<QSettings> openSettings() {
+std::unique_ptr<QSettings> openSettings(const QString& filePath) {
+    if (!filePath.isEmpty()) {
+        // The one file alone: nothing organisation-wide is read beside it.
+        return std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+    }
     auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                                 QString::fromUtf8(product::kOrganisation),
                                                 QString::fromUtf8(product::kSettingsName));
@@ -22,6 +29,24 @@ std::unique_ptr<QSettings> openSettings() {
     // ours nor hide that ours are missing.
     settings->setFallbacksEnabled(false);
     return settings;
+}
+
+// Why the file at `filePath` is not to be opened as settings at all, if it
+// is not. QSettings reads its file as soon as it is made, and waits on a
+// pipe for ever; it replaces the file on a write, a device or a socket too.
+std::optional<QString> refusal(const QString& filePath) {
+    const QFileInfo file(filePath);
+    if (filePath.isEmpty() || !file.exists()) {
+        return std::nullopt;
+    }
+    const QString shown = QDir::toNativeSeparators(filePath);
+    if (!file.isFile()) {
+        return errors::invalidDataType(shown);
+    }
+    if (file.size() > QtSettingsBackend::kMaxFileBytes) {
+        return errors::tooLargeToRead(shown, int(QtSettingsBackend::kMaxFileBytes / 1024));
+    }
+    return std::nullopt;
 }
 
 // Whether `read`, read back from the file, is what QSettings writes for
@@ -36,9 +61,17 @@ bool readsBackAs(const QVariant& read, const QVariant& held) {
 
 class QtSettingsStore final : public SettingsStore {
 public:
-    QtSettingsStore() : m_settings(openSettings()) {}
+    explicit QtSettingsStore(QString filePath)
+        : m_filePath(std::move(filePath)), m_refusal(refusal(m_filePath)) {
+        if (!m_refusal) {
+            m_settings = openSettings(m_filePath);
+        }
+    }
 
     QList<StoredValue> readValues() override {
+        if (m_refusal) {
+            throw UnreadableStore(*m_refusal);
+        }
         QList<StoredValue> values;
         const QStringList names = m_settings->childKeys();
         for (const QString& name : names) {
@@ -55,7 +88,9 @@ public:
     }
 
     void writeString(const QString& name, const QString& text) override {
-        m_settings->setValue(name, text);
+        if (m_settings) {
+            m_settings->setValue(name, text);
+        }
         m_unsaved.append({name, text});
         if (!m_written.contains(name)) {
             m_written.append(name);
@@ -65,6 +100,11 @@ public:
     void commit() override {
         if (m_unsaved.isEmpty()) {
             return;
+        }
+        // What is no settings file is never written over, whatever became
+        // of it since the store was opened.
+        if (!m_settings || refusal(m_filePath)) {
+            throw AppError(errors::failedToSetData(m_unsaved.first().first));
         }
         // QSettings keeps the first error it meets for the object's life: a
         // format error met while reading a hand-edited file would hide this
@@ -116,13 +156,16 @@ private:
     void reopen() {
         // The new object is made while the old one lives, so it shares the
         // file's parsed contents instead of reading (and failing on) it again.
-        auto fresh = openSettings();
+        auto fresh = openSettings(m_filePath);
         m_settings = std::move(fresh);
         for (const auto& [name, text] : std::as_const(m_unsaved)) {
             m_settings->setValue(name, text);
         }
     }
 
+    const QString m_filePath;
+    // Why the file is not opened; QSettings is not made then.
+    const std::optional<QString> m_refusal;
     std::unique_ptr<QSettings> m_settings;
     // What was written since the last successful commit, in order.
     QList<std::pair<QString, QString>> m_unsaved;
@@ -133,5 +176,5 @@ private:
 } // namespace
 
 std::unique_ptr<SettingsStore> QtSettingsBackend::openStore() {
-    return std::make_unique<QtSettingsStore>();
+    return std::make_unique<QtSettingsStore>(m_filePath);
 }

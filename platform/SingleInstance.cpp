@@ -1,10 +1,12 @@
 #include "platform/SingleInstance.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
 
 #include "core/ProductIdentity.h"
 
@@ -25,6 +27,13 @@ QString channelPath(const QString& folder) {
     return folder + QLatin1Char('/') + kChannelName;
 }
 
+// How long a lock whose owner does not answer is left to an instance that
+// may just be starting (it takes the lock, then opens its channel) before it
+// is taken over. A second start, which must leave within a second, spends
+// no longer than this here.
+constexpr int kTakeOverAfterMs = 200;
+constexpr int kPollMs = 25;
+
 } // namespace
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
@@ -39,17 +48,15 @@ SingleInstance::~SingleInstance() {
     m_lock.reset();
 }
 
-bool SingleInstance::becomeOnlyInstance() {
+SingleInstance::Role SingleInstance::claim() {
     if (m_lock && m_lock->isLocked()) {
-        return true;
+        return Role::Only;
     }
     const QString folder = runtimeFolder();
     if (folder.isEmpty()) {
-        // Without a folder to lock in we cannot tell; starting a second
-        // window is worse than not starting at all.
         m_failure = QStringLiteral("no runtime folder (XDG_RUNTIME_DIR) to hold the "
                                    "single-instance lock");
-        return false;
+        return Role::Unguarded;
     }
 
     const QString lockPath = folder + QLatin1Char('/') + kLockName + QStringLiteral(".lock");
@@ -57,18 +64,56 @@ bool SingleInstance::becomeOnlyInstance() {
     // Staleness by age would let a second start steal the lock of a long
     // session; a dead owner is still detected through its pid.
     m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
-        // Held by a live process: the caller defers to it. A lock that
-        // cannot be made at all is the caller's to report.
+    const QDeadlineTimer takeOver(kTakeOverAfterMs);
+    for (;;) {
+        if (m_lock->tryLock(0)) {
+            listen(folder);
+            return Role::Only;
+        }
         if (m_lock->error() != QLockFile::LockFailedError) {
             m_failure = QStringLiteral("cannot create the single-instance lock %1: %2")
                             .arg(lockPath, m_lock->error() == QLockFile::PermissionError
                                                ? QStringLiteral("permission denied")
                                                : QStringLiteral("unknown error"));
+            return Role::Unguarded;
         }
-        return false;
+        // An instance that answers is running, whatever its lock file says.
+        // The connection is the request to show itself.
+        if (askToShow(folder, QDeadlineTimer(kPollMs), nullptr)) {
+            m_asked = true;
+            return Role::Second;
+        }
+        if (takeOver.hasExpired()) {
+            break;
+        }
+        QThread::msleep(kPollMs);
     }
 
+    // Nobody answers. Qt keeps a lock whose file it cannot read (empty,
+    // garbled) or whose pid it cannot judge (another user's process), for
+    // ever. But an owner holds the file's native lock for as long as it
+    // lives, and the file cannot be removed then: what can be, no running
+    // process holds.
+    if (m_lock->removeStaleLockFile() && m_lock->tryLock(0)) {
+        listen(folder);
+        return Role::Only;
+    }
+    const QFileInfo lockFile(lockPath);
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lockFile.exists() &&
+        (!lockFile.isFile() || !m_lock->getLockInfo(&pid, &host, &application))) {
+        // No process's lock, and in the way for good.
+        m_failure = QStringLiteral("cannot take over the single-instance lock %1").arg(lockPath);
+        m_lock.reset();
+        return Role::Unguarded;
+    }
+    // A running process holds it (or a start just took it over first).
+    return Role::Second;
+}
+
+void SingleInstance::listen(const QString& folder) {
     const QString path = channelPath(folder);
     // Holding the lock proves any socket file left behind belongs to a run
     // that ended without cleaning up.
@@ -88,25 +133,18 @@ bool SingleInstance::becomeOnlyInstance() {
         qWarning("SingleInstance: cannot listen on %ls: %ls", qUtf16Printable(path),
                  qUtf16Printable(m_server->errorString()));
     }
-    return true;
 }
 
-bool SingleInstance::activateRunningInstance() {
-    const QString folder = runtimeFolder();
-    if (folder.isEmpty()) {
-        m_failure = QStringLiteral("no runtime folder (XDG_RUNTIME_DIR) to reach it in");
-        return false;
-    }
-    // A second start must never hang, whether or not anyone listens.
-    const QDeadlineTimer deadline(1000);
+bool SingleInstance::askToShow(const QString& folder, QDeadlineTimer deadline, QString* why) {
     QLocalSocket socket;
     socket.connectToServer(channelPath(folder));
     if (!socket.waitForConnected(int(deadline.remainingTime()))) {
-        const bool nobody = socket.error() == QLocalSocket::ServerNotFoundError ||
-                            socket.error() == QLocalSocket::ConnectionRefusedError;
-        m_failure = nobody
-                        ? QStringLiteral("nothing answers at %1").arg(channelPath(folder))
-                        : QStringLiteral("%1: %2").arg(channelPath(folder), socket.errorString());
+        if (why) {
+            const bool nobody = socket.error() == QLocalSocket::ServerNotFoundError ||
+                                socket.error() == QLocalSocket::ConnectionRefusedError;
+            *why = nobody ? QStringLiteral("nothing answers at %1").arg(channelPath(folder))
+                          : QStringLiteral("%1: %2").arg(channelPath(folder), socket.errorString());
+        }
         return false;
     }
     socket.disconnectFromServer();
@@ -114,4 +152,17 @@ bool SingleInstance::activateRunningInstance() {
         socket.waitForDisconnected(int(deadline.remainingTime()));
     }
     return true;
+}
+
+bool SingleInstance::activateRunningInstance() {
+    if (m_asked) {
+        return true;
+    }
+    const QString folder = runtimeFolder();
+    if (folder.isEmpty()) {
+        m_failure = QStringLiteral("no runtime folder (XDG_RUNTIME_DIR) to reach it in");
+        return false;
+    }
+    // A second start must never hang, whether or not anyone listens.
+    return askToShow(folder, QDeadlineTimer(1000), &m_failure);
 }

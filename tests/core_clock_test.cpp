@@ -10,6 +10,7 @@
 #include "core/SettingsTable.h"
 #include "core/SoundFiles.h"
 
+#include <QElapsedTimer>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -650,6 +651,85 @@ TEST(ClockSettingsTest, LoadRefusesWhatItCannotRead) {
         }
         EXPECT_EQ(display.shownMode, std::nullopt) << "the mode is applied last";
     }
+}
+
+// A store that is no settings at all (its file a pipe, or of many
+// megabytes) loads as a first run's, so that the clock rings with the
+// defaults shown; its error comes once they are, and nothing is ever written
+// to it, whatever the user changes.
+TEST(ClockSettingsTest, AnUnreadableStoreLoadsAsAFirstRunAndIsNeverWrittenTo) {
+    class RefusingStore : public SettingsStore {
+    public:
+        explicit RefusingStore(QStringList& written) : m_written(written) {}
+        QList<StoredValue> readValues() override {
+            throw UnreadableStore(QStringLiteral("Invalid data type for '/x/TessalyClock.conf'"));
+        }
+        void writeString(const QString& name, const QString& text) override {
+            m_written.append(name + QLatin1Char('=') + text);
+        }
+        void commit() override { m_written.append(QStringLiteral("(commit)")); }
+
+    private:
+        QStringList& m_written;
+    };
+    class RefusingBackend : public SettingsBackend {
+    public:
+        std::unique_ptr<SettingsStore> openStore() override {
+            return std::make_unique<RefusingStore>(written);
+        }
+        QStringList written;
+    };
+    RefusingBackend backend;
+    EXPECT_FALSE(ClockSettings::holdsReturningUser(backend));
+    ClockSettings settings;
+    EchoingDisplay display(settings);
+    try {
+        settings.load(backend, display, kNoon);
+        ADD_FAILURE() << "no error";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Invalid data type for '/x/TessalyClock.conf'"));
+    }
+    EXPECT_EQ(display.shownMode, Mode::Hourly);
+    EXPECT_FALSE(settings.startsMinimized());
+    ASSERT_NE(settings.list(), nullptr);
+    EXPECT_EQ(settings.list()->lines(),
+              QStringList({"Mode=Hourly", "Bell=bell.wav", "Quarter=sbell.wav", "TimesPerDay=3",
+                           "Time1=20", "Time2=5"}));
+
+    settings.changed(Setting::Bell, QStringLiteral("c.wav"));
+    settings.modeApplied(Mode::Random, true);
+    settings.setPausedUntil(kNoon.addSecs(3600));
+    EXPECT_NO_THROW(settings.save());
+    EXPECT_NO_THROW(settings.saveBells());
+    EXPECT_EQ(backend.written, QStringList());
+}
+
+// A section of many values (another version's, a damaged file's) is read
+// ahead and loaded in a time that grows with its size alone: each value is
+// looked up once, and a lookup costs the same however many there are.
+TEST(ClockSettingsTest, ManyExtraValuesLoadInLinearTime) {
+    constexpr int kExtras = 100000;
+    MemoryBackend backend;
+    for (int i = 0; i < kExtras; ++i) {
+        backend.values.append({QStringLiteral("Extra%1").arg(i), QStringLiteral("kept")});
+    }
+    for (const auto& [name, value] :
+         {std::pair{"Mode", "Clock"}, std::pair{"Bell", "a.wav"}, std::pair{"Quarter", "b.wav"},
+          std::pair{"TimesPerDay", "3"}, std::pair{"Time1", "20"}, std::pair{"Time2", "5"}}) {
+        backend.values.append({QLatin1String(name), QLatin1String(value)});
+    }
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(ClockSettings::holdsReturningUser(backend));
+    ClockSettings settings;
+    EchoingDisplay display(settings);
+    settings.load(backend, display, kNoon);
+    // Looked up once per value one after the other, they took minutes.
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(display.shownMode, Mode::Westminster);
+    ASSERT_NE(settings.list(), nullptr);
+    EXPECT_EQ(settings.list()->lines().size(), kExtras + 6);
+    EXPECT_EQ(settings.list()->value(QStringLiteral("extra99999")), QStringLiteral("kept"));
 }
 
 // The new keys are read leniently and apart from the six: a value of theirs

@@ -4,8 +4,8 @@
 //               killed, or exits 0 after the number of activations given as
 //               its optional argument;
 //   "secondary" after asking the running instance to show itself; exits 0;
-//   nothing on stdout, the reason on stderr and exit 1 when the lock cannot
-//   be made.
+//   "unguarded", the reason on stderr, when no lock can be made; it then
+//   runs until killed.
 #include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
@@ -29,12 +29,16 @@ int main(int argc, char** argv) {
     const int limit = args.size() > 1 ? args.at(1).toInt() : 0;
 
     SingleInstance instance;
-    if (!instance.becomeOnlyInstance()) {
-        // As the program does: a lock that cannot be made is said and fails.
-        if (!instance.failure().isEmpty()) {
-            std::fprintf(stderr, "cannot start: %s\n", qPrintable(instance.failure()));
-            return 1;
-        }
+    switch (instance.claim()) {
+    case SingleInstance::Role::Only:
+        break;
+    case SingleInstance::Role::Unguarded:
+        // As the program does: said, and it runs all the same.
+        std::fprintf(stderr, "runs without its single-instance guard: %s\n",
+                     qPrintable(instance.failure()));
+        say("unguarded");
+        return QCoreApplication::exec();
+    case SingleInstance::Role::Second:
         instance.activateRunningInstance();
         say("secondary");
         return 0;

@@ -13,12 +13,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
+#include <condition_variable>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <random>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -65,10 +78,8 @@ protected:
         return asMap(m_backend.openStore()->readValues());
     }
 
-    QtSettingsBackend m_backend;
-
-private:
     QTemporaryDir m_root;
+    QtSettingsBackend m_backend{m_root.path() + "/Korvanel/TessalyClock.conf"};
 };
 
 TEST_F(SettingsStoreTest, ReadsNothingBeforeTheFirstWrite) {
@@ -205,6 +216,197 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StoredLineCase>& info) {
         return std::string(info.param.label);
     });
+
+// A settings file of `size` bytes: the mode, then as many extra values,
+// another version's, as fill it.
+QByteArray settingsOfSize(qint64 size) {
+    QByteArray text("[General]\nMode=1\n");
+    text.reserve(size);
+    for (int i = 0; size - text.size() > 64; ++i) {
+        text += "Extra" + QByteArray::number(i).rightJustified(8, '0') +
+                "=an extra value that another version keeps\n";
+    }
+    text += "Pad=" + QByteArray(size - text.size() - 5, 'x') + '\n';
+    return text;
+}
+
+// Should a store open a pipe after all, this comes along after a while as a
+// writer and leaves again, so that the read ends and the test fails rather
+// than hang.
+class PipeRescue {
+public:
+    explicit PipeRescue(const QString& path)
+        : m_path(QFile::encodeName(path)), m_thread([this] { run(); }) {}
+    ~PipeRescue() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_stopped.notify_all();
+        m_thread.join();
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(m_mutex);
+        std::chrono::milliseconds wait = std::chrono::seconds(3);
+        while (!m_stopped.wait_for(lock, wait, [this] { return m_stop; })) {
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+            }
+            wait = std::chrono::milliseconds(100);
+        }
+    }
+
+    const QByteArray m_path;
+    std::mutex m_mutex;
+    std::condition_variable m_stopped;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+// What is where the settings file belongs, as lstat sees it.
+std::pair<mode_t, ino_t> kindOf(const QString& path) {
+    struct stat entry {};
+    if (::lstat(QFile::encodeName(path).constData(), &entry) != 0) {
+        return {0, 0};
+    }
+    return {entry.st_mode, entry.st_ino};
+}
+
+struct NotAFileCase {
+    const char* label;
+    // Makes the thing at the path; false when this machine does not let it.
+    std::function<bool(const QString& path)> make;
+};
+
+class SettingsNotAFile : public SettingsStoreTest,
+                         public ::testing::WithParamInterface<NotAFileCase> {};
+
+// QSettings reads its file as soon as it is made, and waits on a pipe for a
+// writer for ever; a write puts a file in the place of whatever was there.
+// So what is no regular file is not opened, and it is left as it is.
+TEST_P(SettingsNotAFile, IsNeitherReadNorReplaced) {
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    if (!GetParam().make(confPath())) {
+        GTEST_SKIP() << "this machine does not let the test make it";
+    }
+    const auto before = kindOf(confPath());
+    const QStringList listing = QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden |
+                                                         QDir::System | QDir::NoDotAndDotDot);
+    {
+        const PipeRescue rescue(confPath());
+        auto store = m_backend.openStore();
+        try {
+            store->readValues();
+            ADD_FAILURE() << "the store read it";
+        } catch (const UnreadableStore& error) {
+            EXPECT_EQ(error.message(), "Invalid data type for '" + confPath() + "'");
+        }
+        for (const QString& name : kSixNames) {
+            store->writeString(name, name + "-value");
+        }
+        try {
+            store->commit();
+            ADD_FAILURE() << "the commit reported success";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.message(), "Failed to set data for 'Mode'");
+        }
+    }
+    EXPECT_EQ(kindOf(confPath()), before);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                       QDir::NoDotAndDotDot),
+              listing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SettingsNotAFile,
+    ::testing::Values(
+        NotAFileCase{"Pipe",
+                     [](const QString& path) {
+                         return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+                     }},
+        NotAFileCase{"Folder", [](const QString& path) { return QDir().mkdir(path); }},
+        NotAFileCase{"Socket",
+                     [](const QString& path) {
+                         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                         sockaddr_un address{};
+                         address.sun_family = AF_UNIX;
+                         const QByteArray name = QFile::encodeName(path);
+                         if (fd < 0 || size_t(name.size()) >= sizeof(address.sun_path)) {
+                             return false;
+                         }
+                         std::memcpy(address.sun_path, name.constData(), name.size());
+                         const bool bound =
+                             ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+                         ::close(fd);
+                         return bound;
+                     }},
+        // A twin of /dev/null, made where it harms nothing.
+        NotAFileCase{"Device",
+                     [](const QString& path) {
+                         return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600,
+                                        makedev(1, 3)) == 0;
+                     }},
+        NotAFileCase{"LinkToAPipe",
+                     [](const QString& path) {
+                         const QString pipe = path + ".pipe";
+                         return ::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0 &&
+                                QFile::link(pipe, path);
+                     }}),
+    [](const ::testing::TestParamInfo<NotAFileCase>& info) {
+        return std::string(info.param.label);
+    });
+
+// A settings file of many megabytes holds no settings of ours, and reading
+// it would keep the clock from starting for long: above the documented size
+// it is refused at once, and left as it is. Up to it, it is read, and a
+// write keeps every value it does not touch.
+TEST_F(SettingsStoreTest, AFileAboveTheLargestSizeIsNeitherReadNorReplaced) {
+    constexpr qint64 kLimit = QtSettingsBackend::kMaxFileBytes;
+    EXPECT_EQ(kLimit, 1024 * 1024) << "the size README.md gives";
+    for (const qint64 size : {kLimit + 1, qint64(100) * 1000 * 1000}) {
+        SCOPED_TRACE(size);
+        const QByteArray text = settingsOfSize(size);
+        writeConf(text);
+        QElapsedTimer timer;
+        timer.start();
+        auto store = m_backend.openStore();
+        try {
+            store->readValues();
+            ADD_FAILURE() << "the store read it";
+        } catch (const UnreadableStore& error) {
+            EXPECT_EQ(error.message(),
+                      "'" + confPath() + "' is too large to be read as settings (over 1024 KB)");
+        }
+        std::printf("a settings file of %lld bytes refused after %lld ms\n", size, timer.elapsed());
+        store->writeString("Mode", "2");
+        EXPECT_THROW(store->commit(), AppError);
+        store.reset();
+        EXPECT_TRUE(confBytes() == text) << "the file was changed";
+    }
+}
+
+TEST_F(SettingsStoreTest, AFileUpToTheLargestSizeIsReadAndItsExtraValuesKept) {
+    writeConf(settingsOfSize(QtSettingsBackend::kMaxFileBytes));
+    QElapsedTimer timer;
+    timer.start();
+    auto store = m_backend.openStore();
+    const auto values = asMap(store->readValues());
+    const qint64 read = timer.restart();
+    ASSERT_GT(values.size(), 10000u);
+    EXPECT_EQ(values.at("Mode"), QString("1"));
+    store->writeString("Mode", "2");
+    EXPECT_NO_THROW(store->commit());
+    std::printf("%zu values of a settings file of %lld bytes read in %lld ms, written in %lld ms\n",
+                values.size(), QtSettingsBackend::kMaxFileBytes, read, timer.elapsed());
+
+    const auto written = readBack();
+    EXPECT_EQ(written.size(), values.size());
+    EXPECT_EQ(written.at("Mode"), QString("2"));
+    EXPECT_EQ(written.at("Extra00010000"), QString("an extra value that another version keeps"));
+}
 
 // The ways a write can fail to reach the file. Each prepares the folder and
 // returns what must be in force while commit runs.

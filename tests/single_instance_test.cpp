@@ -11,6 +11,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <QLocalServer>
@@ -19,8 +20,13 @@
 
 #include "core/ProductIdentity.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <algorithm>
 #include <memory>
@@ -63,6 +69,37 @@ std::vector<std::string> snapshot(const QString& root) {
     std::sort(entries.begin(), entries.end());
     return entries;
 }
+
+// Makes a folder immutable while it lives, where the file system and the
+// user's rights allow: then not even root can create anything in it.
+class Immutable {
+public:
+    explicit Immutable(const QString& folder)
+        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY)) {
+        int flags = 0;
+        if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            m_set = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~Immutable() {
+        int flags = 0;
+        if (m_set && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    int m_fd;
+    bool m_set = false;
+};
 
 struct Finished {
     bool finished = false;
@@ -284,26 +321,92 @@ TEST_F(SingleInstanceTest, SecondStartLeavesNoTrace) {
     EXPECT_EQ(snapshot(m_home.path()), homeBefore);
 }
 
-// Without a runtime folder (none set, and none can be made) no lock can be
-// taken: the start says why on stderr and fails, rather than end in silence.
-TEST_F(SingleInstanceTest, AStartThatCannotMakeItsLockSaysWhyAndFails) {
-    QProcessEnvironment env = m_env;
-    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    // Qt's fallback folder goes under TMPDIR; a file there stops even root.
+// A lock that no running process holds is taken over whatever its file
+// says, as a power cut, a full disk or a crash long ago can leave it; the
+// instance that took it over is found by the next start.
+TEST_F(SingleInstanceTest, ALockNoProcessHoldsIsTakenOverWhateverItsFileSays) {
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    const struct {
+        const char* label;
+        QByteArray content;
+    } cases[] = {
+        {"empty", ""},
+        {"garbage", QByteArray("\0\xff\x13garbage\n\n\n", 13)},
+        {"a pid that is gone", "999999999\ninstance_probe\n" + host + "\n"},
+        // This test, alive, and named in the file, but holding nothing.
+        {"the pid of another program", self + "\nsingle_instance_test\n" + host + "\n"},
+        {"another machine's", "1\ninstance_probe\nanother-machine\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile lock(lockPath());
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(lock.write(c.content), c.content.size());
+        lock.close();
+
+        QProcess& primary = start();
+        ASSERT_TRUE(waitForLines(primary, "primary", 1));
+        expectSecondary(runToEnd());
+        EXPECT_TRUE(waitForLines(primary, "activated", 1));
+        primary.kill();
+        ASSERT_TRUE(primary.waitForFinished(kWaitMs));
+    }
+}
+
+// Where no lock can be made, the start says why on stderr, once, and runs
+// all the same: the guard is a convenience, the bells are the point.
+TEST_F(SingleInstanceTest, AStartThatCannotMakeItsLockSaysWhyAndRunsUnguarded) {
+    // No runtime folder: none set, and none can be made, as Qt's fallback
+    // folder goes under TMPDIR, and a file there stops even root.
+    QProcessEnvironment noFolder = m_env;
+    noFolder.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     QFile notAFolder(m_home.filePath(QStringLiteral("not-a-folder")));
     ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
     notAFolder.close();
-    env.insert(QStringLiteral("TMPDIR"), notAFolder.fileName());
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(INSTANCE_PROBE));
-    ASSERT_TRUE(process.waitForFinished(kWaitMs));
-    EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_EQ(process.readAllStandardOutput(), QByteArray());
-    const QByteArray errors = process.readAllStandardError();
-    EXPECT_TRUE(errors.contains("cannot start: no runtime folder (XDG_RUNTIME_DIR) to hold the "
-                                "single-instance lock\n"))
-        << errors.toStdString();
+    noFolder.insert(QStringLiteral("TMPDIR"), notAFolder.fileName());
+
+    // A runtime folder nothing can be written into. Permissions do not stop
+    // root, and a folder Qt finds unfit it replaces by one of its own; an
+    // immutable one it takes, and then cannot write to.
+    QDir().mkpath(m_runtime.filePath(QStringLiteral("sealed")));
+    const QString sealed = m_runtime.filePath(QStringLiteral("sealed"));
+    QFile::setPermissions(sealed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const Immutable seal(sealed);
+    QProcessEnvironment sealedFolder = m_env;
+    sealedFolder.insert(QStringLiteral("XDG_RUNTIME_DIR"), sealed);
+
+    const struct {
+        const char* label;
+        const QProcessEnvironment* env;
+        bool possible;
+        const char* reason;
+    } cases[] = {
+        {"no runtime folder", &noFolder, true,
+         "no runtime folder (XDG_RUNTIME_DIR) to hold the single-instance lock"},
+        {"a runtime folder that cannot be written", &sealedFolder, seal.isSet(),
+         "cannot create the single-instance lock "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (!c.possible) {
+            std::printf("skipped: %s (no immutable folder on this machine)\n", c.label);
+            continue;
+        }
+        QProcess process;
+        process.setProcessEnvironment(*c.env);
+        process.start(QStringLiteral(INSTANCE_PROBE));
+        ASSERT_TRUE(process.waitForReadyRead(kWaitMs)) << "the start did not go on";
+        EXPECT_EQ(process.readLine(), QByteArray("unguarded\n"));
+        EXPECT_EQ(process.state(), QProcess::Running);
+        process.kill();
+        ASSERT_TRUE(process.waitForFinished(kWaitMs));
+        const QByteArray errors = process.readAllStandardError();
+        EXPECT_TRUE(
+            errors.contains(QByteArray("runs without its single-instance guard: ") + c.reason))
+            << errors.toStdString();
+        EXPECT_EQ(errors.count("single-instance guard"), 1) << errors.toStdString();
+    }
 }
 
 } // namespace

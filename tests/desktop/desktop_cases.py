@@ -568,6 +568,8 @@ import cases_quiet  # noqa: E402
 cases_quiet.register(sys.modules[__name__])
 import cases_sound_server  # noqa: E402
 cases_sound_server.register(sys.modules[__name__])
+import cases_start  # noqa: E402
+cases_start.register(sys.modules[__name__])
 
 # --------------------------------------------------------------------------
 

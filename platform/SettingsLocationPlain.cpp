@@ -1,0 +1,5 @@
+#include "platform/SettingsLocation.h"
+
+QString settingsFilePath() {
+    return {};
+}
