@@ -41,4 +41,7 @@ if cmake -S "$work/probe" -B "$work/probe-build" >"$work/probe.log" 2>&1; then
     exit 1
 fi
 
+# As a user types it: nothing of an outer make (`make test SANITIZE=...`)
+# passed down.
+unset MAKEFLAGS MFLAGS MAKELEVEL
 make -C "$source_dir" --no-print-directory configure-run BUILD_DIR="$work/build"
