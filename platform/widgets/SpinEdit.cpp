@@ -49,6 +49,11 @@ class SpinLineEdit : public QLineEdit {
 public:
     explicit SpinLineEdit(SpinEdit* spin) : QLineEdit(spin), m_spin(spin) {}
 
+    // The spin edit is going: QWidget's destructor, which runs after the spin
+    // edit's own, takes the focus from this edit, and that must not reach the
+    // spin edit any more.
+    void forgetSpin() { m_spin = nullptr; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         const int key = event->key();
@@ -75,7 +80,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override {
         QLineEdit::focusOutEvent(event);
         // A context menu takes the focus only for a moment; the user is still editing.
-        if (event->reason() != Qt::PopupFocusReason)
+        if (m_spin && event->reason() != Qt::PopupFocusReason)
             m_spin->leave();
     }
 
@@ -111,6 +116,12 @@ SpinEdit::SpinEdit(QWidget* parent)
 
     connect(m_up, &QToolButton::clicked, this, &SpinEdit::stepUp);
     connect(m_down, &QToolButton::clicked, this, &SpinEdit::stepDown);
+}
+
+SpinEdit::~SpinEdit() {
+    if (hasLineEdit()) {
+        static_cast<SpinLineEdit*>(lineEdit())->forgetSpin();
+    }
 }
 
 void SpinEdit::setLimits(int minimum, int maximum, int step) {

@@ -12,6 +12,7 @@ class SpinEdit : public DeferredLineEdit {
     Q_OBJECT
 public:
     explicit SpinEdit(QWidget* parent = nullptr);
+    ~SpinEdit() override;
 
     void setLimits(int minimum, int maximum, int step);
     int minimum() const { return m_min; }
