@@ -474,7 +474,6 @@ private:
         // The GUI thread's.
         quint64 generation = 0;
         std::function<void()> ended;
-        bool waited = false;
         // The sound thread may hold an output of the play, to be closed.
         bool outputAsked = false;
         bool sounding = false;
@@ -679,7 +678,10 @@ void SdlSoundDevice::seekToStart() {
     m_position = 0;
 }
 
-void SdlSoundDevice::play(std::optional<EndPosition> to, bool wait, std::function<void()> ended) {
+// A waited play plays as any other: the clock, not this thread, waits for
+// its end.
+void SdlSoundDevice::play(std::optional<EndPosition> to, [[maybe_unused]] bool wait,
+                          std::function<void()> ended) {
     cut();
     // A mapped file rewritten since it was opened is opened again as it is
     // now: its old length may no longer be there to read.
@@ -696,7 +698,6 @@ void SdlSoundDevice::play(std::optional<EndPosition> to, bool wait, std::functio
     auto play = std::make_shared<Play>();
     play->generation = ++m_generation;
     play->ended = std::move(ended);
-    play->waited = wait;
     play->device = this;
     play->playerName = m_name;
     play->samples = m_samples;
@@ -717,18 +718,6 @@ void SdlSoundDevice::play(std::optional<EndPosition> to, bool wait, std::functio
     const qint64 length = lengthMs(play->end - play->start);
 
     play->sounding = play->end > play->start && startOutput(play);
-    if (wait) {
-        if (play->sounding) {
-            std::unique_lock lock(play->mutex);
-            const auto limit = std::chrono::milliseconds(length + kWatchdogGraceMs);
-            if (!play->drained.wait_for(lock, limit, [&] { return play->done; })) {
-                qWarning("Sound of player %ls: the output stopped responding; play ended",
-                         qUtf16Printable(m_name));
-            }
-        }
-        finish();
-        return;
-    }
     // Without output the play still takes its time, so that whatever waits
     // for its end keeps its rhythm.
     m_watchdogGeneration = play->generation;
@@ -819,10 +808,6 @@ void SdlSoundDevice::feed(void* userdata, unsigned char* stream, int length) {
         return;
     }
     play.done = true;
-    if (play.waited) {
-        play.drained.notify_all();
-        return;
-    }
     // Under the lock: the GUI thread marks the play cut before the device
     // can go, so the device is there while this is posted.
     SdlSoundDevice* device = play.device;
@@ -903,7 +888,7 @@ void SdlSoundDevice::finish() {
             play->fadeFrom = play->position;
         }
         m_position = play->end;
-    } else if (play->ranItsLength || play->waited) {
+    } else if (play->ranItsLength) {
         m_position = play->end;
     } else {
         const qint64 elapsed = play->clock.elapsed() * m_rate / 1000;
