@@ -680,8 +680,7 @@ void SdlSoundDevice::seekToStart() {
 
 // A waited play plays as any other: the clock, not this thread, waits for
 // its end.
-void SdlSoundDevice::play(std::optional<EndPosition> to, [[maybe_unused]] bool wait,
-                          std::function<void()> ended) {
+void SdlSoundDevice::play(std::optional<EndPosition> to, bool wait, std::function<void()> ended) {
     cut();
     // A mapped file rewritten since it was opened is opened again as it is
     // now: its old length may no longer be there to read.
@@ -719,10 +718,14 @@ void SdlSoundDevice::play(std::optional<EndPosition> to, [[maybe_unused]] bool w
 
     play->sounding = play->end > play->start && startOutput(play);
     // Without output the play still takes its time, so that whatever waits
-    // for its end keeps its rhythm.
+    // for its end keeps its rhythm; but a clock held for a silent play goes
+    // on at once, as soon as this handler has returned.
+    qint64 limit = play->sounding ? length + kWatchdogGraceMs : length;
+    if (wait && !play->sounding) {
+        limit = 0;
+    }
     m_watchdogGeneration = play->generation;
-    m_watchdog.start(static_cast<int>(std::min<qint64>(
-        play->sounding ? length + kWatchdogGraceMs : length, std::numeric_limits<int>::max())));
+    m_watchdog.start(static_cast<int>(std::min<qint64>(limit, std::numeric_limits<int>::max())));
 }
 
 bool SdlSoundDevice::startOutput(const std::shared_ptr<Play>& play) {
