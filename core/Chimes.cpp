@@ -10,7 +10,8 @@ void Chimes::chime(int hour, int minute) {
         hour -= 12;
     }
     m_hold.start([this, minute] {
-        return m_players.playChime(QLatin1String(sounds::kChime), sounds::chimeEndForMinute(minute));
+        return m_players.playChime(QLatin1String(sounds::kChime),
+                                   sounds::chimeEndForMinute(minute));
     });
     if (minute != 0) {
         return;

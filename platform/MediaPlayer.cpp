@@ -56,6 +56,9 @@ void MediaPlayer::play() {
     m_endPosition.reset();
     const quint64 id = ++m_playId;
     m_playing = true;
+    if (m_observer.played) {
+        m_observer.played();
+    }
     m_device->play(to, wait, [this, id, wait] { playEnded(id, wait); });
 }
 

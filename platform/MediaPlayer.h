@@ -42,10 +42,12 @@ public:
     // Called at once at the end of every waited play.
     void setHeldEndHandler(std::function<void()> handler) { m_heldEnd = std::move(handler); }
 
-    // For the button bar: called after open, close and at the end of a play.
+    // For the button bar: called after open and close, at the start of a
+    // play and at its end.
     struct Observer {
         std::function<void()> opened;
         std::function<void()> closed;
+        std::function<void()> played;
         std::function<void()> playEnded;
     };
     void setObserver(Observer observer) { m_observer = std::move(observer); }

@@ -38,6 +38,7 @@ protected:
             sound.files.insert(QLatin1String(name), {30000, 22050});
         }
         fm = std::make_unique<MainWindow>(outside);
+        loop.setHeld([this] { return fm && fm->clock().isHeld(); });
         fm->start();
     }
 
