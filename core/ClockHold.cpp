@@ -41,10 +41,10 @@ void ClockHold::end() {
     }
 }
 
+// A tick that runs after the hold (in an error box at its end) stands for
+// the one owed.
 bool ClockHold::tickRuns() {
-    if (m_held) {
-        m_tickOwed = true;
-    }
+    m_tickOwed = m_held;
     return !m_held;
 }
 

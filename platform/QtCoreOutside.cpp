@@ -50,11 +50,14 @@ void AlignedSecondTimer::fire() {
 // Posted, so that it runs after the events queued before it. Its second
 // may be one that already ticked (and was dropped by the clock's hold); the
 // regular tick of the same second, should the hold end just before it, is
-// then the one left out.
+// then the one left out. A regular tick that comes first stands for it.
 void AlignedSecondTimer::tickOutOfTurn() {
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, ticks = m_ticks] {
+            if (m_ticks != ticks) {
+                return;
+            }
             const qint64 now = m_clock.msecsSinceEpoch();
             arm(now);
             tick(now);
@@ -63,6 +66,7 @@ void AlignedSecondTimer::tickOutOfTurn() {
 }
 
 void AlignedSecondTimer::tick(qint64 now) {
+    ++m_ticks;
     m_lastSecond = now / 1000;
     if (m_onTick) {
         m_onTick();

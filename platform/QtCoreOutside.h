@@ -38,6 +38,7 @@ private:
     QTimer m_timer;
     std::function<void()> m_onTick;
     qint64 m_lastSecond = -1;
+    quint64 m_ticks = 0;
 };
 
 class QtEventQueue : public EventQueue {
