@@ -299,7 +299,7 @@ TEST(AlignedSecondTimer, SeesEveryWallClockSecondExactlyOnce) {
     EXPECT_LT(late[late.size() / 2], 25) << "median ms into the second";
 }
 
-// A tick that holds the thread (a chime played to its end) is followed by
+// A tick that holds the thread (a slow handler) is followed by
 // one tick at once; the seconds it held are not made up, none comes twice.
 TEST(AlignedSecondTimer, HeldTickIsFollowedByOneTickAtOnce) {
     QtWallClock clock;
