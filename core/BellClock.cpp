@@ -102,7 +102,7 @@ void BellClock::resume() {
 }
 
 void BellClock::bellEnded() {
-    if (m_hold.keep([this] { bellEnded(); })) {
+    if (m_hold.keepWhileHeld([this] { bellEnded(); })) {
         return;
     }
     if (m_timer.bellEnded()) {

@@ -61,6 +61,10 @@ bool ClockHold::keep(std::function<void()> event) {
     return true;
 }
 
+bool ClockHold::keepWhileHeld(std::function<void()> event) {
+    return m_held && keep(std::move(event));
+}
+
 void ClockHold::runKept() {
     if (m_kept.empty()) {
         return;

@@ -37,6 +37,9 @@ public:
     // An event for the clock: during a hold it is kept (true) to run after
     // the hold; otherwise the caller runs it now (false).
     bool keep(std::function<void()> event);
+    // A play's end is no user's request: it waits only while the clock is
+    // held, and goes before the events kept.
+    bool keepWhileHeld(std::function<void()> event);
     bool hasKept() const { return !m_kept.empty(); }
     // Runs the oldest kept event. It may start a hold of its own: the
     // events after it then wait for that hold's end.

@@ -640,6 +640,24 @@ TEST_F(BellClockHoldTest, AnEditDuringAHoldReachesTheSettingsAtItsEnd) {
     EXPECT_EQ(at(QTime(10, 0)), std::vector<QString>{"ring /home/u/b.wav after Invite.wav"});
 }
 
+// The end of a play is no request of the user's: after the hold it runs at
+// once, before the events kept during it.
+TEST_F(BellClockHoldTest, ABellsEndAfterTheHoldGoesBeforeTheKeptEvents) {
+    clock.applyMode(Mode::Hourly, true);
+    at(QTime(9, 0));
+    clock.startStopPressed();
+    clock.bellEnded(); // during the hold: kept, after the press
+    endHold();
+    clock.bellEnded();
+    EXPECT_EQ(clock.timer().phase(), MeditationPhase::Armed);
+    EXPECT_FALSE(clock.timer().isRunning()) << "the press is still kept";
+    clock.runKeptEvent();
+    EXPECT_TRUE(clock.timer().isRunning());
+    clock.runKeptEvent();
+    EXPECT_EQ(clock.timer().phase(), MeditationPhase::Armed) << "a started timer waits";
+    EXPECT_FALSE(clock.hasKeptEvents());
+}
+
 TEST_F(BellClockHoldTest, TheMeditationsNextPhaseWaitsForTheBell) {
     clock.settingChanged(Setting::SittingMinutes, QStringLiteral("1"), 1);
     clock.startStopPressed();
