@@ -10,7 +10,7 @@ void HeldNotifications::post(std::function<void()> handler) {
     }
 }
 
-void HeldNotifications::handlerEnds() {
+void HeldNotifications::stepEnds() {
     if (--m_depth == 0 && !m_clockHeld()) {
         release();
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-// The players' notifications, kept back while a handler runs and while the
-// clock is held: they run after the handler, and after the rest of a step
-// that waited for a play, in the order they came, as they did when a waited
-// play held the thread.
+// The players' notifications, kept back while the clock is held, and while a
+// tick's step runs, which may start a hold after it has posted some: they run
+// after the rest of a step that waited for a play, in the order they came, as
+// they did when a waited play held the thread.
 
 #include "core/TimePorts.h"
 
@@ -17,10 +17,10 @@ public:
 
     void post(std::function<void()> handler) override;
 
-    // A handler begins, or ends: at the end of the outermost one, unless
-    // the clock is held, what was kept goes on to the queue.
-    void handlerBegins() { ++m_depth; }
-    void handlerEnds();
+    // A tick's step begins, or ends: at its end, unless the clock is held,
+    // what was kept goes on to the queue.
+    void stepBegins() { ++m_depth; }
+    void stepEnds();
     // Hands every kept notification on to the queue.
     void release();
 

@@ -30,19 +30,22 @@ MainWindow::MainWindow(Outside& outside, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 bool MainWindow::guarded(const std::function<void()>& handler) {
-    // What the players post meanwhile runs after the handler.
-    struct Running {
-        HeldNotifications& notifications;
-        ~Running() { notifications.handlerEnds(); }
-    } running{m_notifications};
-    m_notifications.handlerBegins();
+    // A hold that a failing play called off keeps nothing back.
+    const auto releaseUnlessHeld = [this] {
+        if (!m_clock || !m_clock->isHeld()) {
+            m_notifications.release();
+        }
+    };
+    bool done = false;
     try {
         handler();
-        return true;
+        done = true;
     } catch (const AppError& error) {
+        releaseUnlessHeld();
         m_outside.errorBox.show(withFullStop(error.message()));
-        return false;
     }
+    releaseUnlessHeld();
+    return done;
 }
 
 // Called at once at the play's end, so that the bell follows its tap without
@@ -149,6 +152,13 @@ void MainWindow::secondPassed() {
         const QDateTime now = m_outside.clock.now();
         m_clockLabel->setCaption(m_clockText(now));
         m_phaseLabel->setCaption(QString::number(m_clock->timer().number()));
+        // A release at second 0 may cut a bell before the minute's ring
+        // starts a hold: its notification waits for that hold's end too.
+        struct Step {
+            HeldNotifications& notifications;
+            ~Step() { notifications.stepEnds(); }
+        } step{m_notifications};
+        m_notifications.stepBegins();
         m_clock->secondPassed(now);
     });
     runKeptEvents();
