@@ -5,8 +5,10 @@
 BellClock::BellClock(BellPlayers& players, SoundSystem& sound, TimerDisplay& timerDisplay,
                      ActiveApplication& activeApp)
     : m_players(players), m_sound(sound), m_activeApp(activeApp),
-      m_timer(timerDisplay, [this](BellKind b, Prelude p, BellLength l) { ring(b, p, l); }),
-      m_chimes(players) {
+      m_timer(
+          timerDisplay, [this](BellKind b, Prelude p, BellLength l) { ring(b, p, l); },
+          [this](std::function<void()> rest) { m_hold.then(std::move(rest)); }),
+      m_chimes(players, m_hold) {
     m_timer.setSittingMinutes(m_settings.number(Setting::SittingMinutes));
     m_timer.setWalkingMinutes(m_settings.number(Setting::WalkingMinutes));
     m_random.setTimesPerDay(m_settings.number(Setting::TimesPerDay));
@@ -33,7 +35,42 @@ void BellClock::ring(BellKind bell, Prelude prelude, BellLength length) {
             ring.endMs = sounds::kShortQuarterBellMs;
         }
     }
-    m_players.ring(ring);
+    bool preludePlays = false;
+    m_hold.start([this, &ring, &preludePlays] { return preludePlays = m_players.ring(ring); });
+    // The bell follows the tap's end at once.
+    if (preludePlays) {
+        m_hold.then([this, ring] { m_players.ringBell(ring); });
+    }
+}
+
+void BellClock::startStopPressed() {
+    if (!m_hold.keep([this] { startStopPressed(); })) {
+        m_timer.startStopPressed();
+    }
+}
+
+void BellClock::loopChanged(bool loop) {
+    if (!m_hold.keep([this, loop] { loopChanged(loop); })) {
+        m_timer.setLoop(loop);
+    }
+}
+
+void BellClock::testPressed() {
+    if (!m_hold.keep([this] { testPressed(); })) {
+        m_chimes.chime(m_hour, 0);
+    }
+}
+
+void BellClock::tryPressed() {
+    if (!m_hold.keep([this] { tryPressed(); })) {
+        ring(BellKind::Main, Prelude::Without, BellLength::Full);
+    }
+}
+
+void BellClock::windowClosed() {
+    if (!m_hold.keep([this] { windowClosed(); })) {
+        m_players.release();
+    }
 }
 
 void BellClock::settingsLoaded() {
@@ -43,6 +80,9 @@ void BellClock::settingsLoaded() {
 }
 
 void BellClock::pause(quiet::PauseLength length, const QDateTime& now) {
+    if (m_hold.keep([this, length, now] { pause(length, now); })) {
+        return;
+    }
     m_settings.setPausedUntil(quiet::pauseEndFor(length, now));
     if (m_pauseDisplay) {
         m_pauseDisplay->showPaused(m_settings.bells().pausedUntil);
@@ -51,6 +91,9 @@ void BellClock::pause(quiet::PauseLength length, const QDateTime& now) {
 }
 
 void BellClock::resume() {
+    if (m_hold.keep([this] { resume(); })) {
+        return;
+    }
     m_settings.setPausedUntil(QDateTime());
     if (m_pauseDisplay) {
         m_pauseDisplay->showPaused(QDateTime());
@@ -59,12 +102,18 @@ void BellClock::resume() {
 }
 
 void BellClock::bellEnded() {
+    if (m_hold.keepWhileHeld([this] { bellEnded(); })) {
+        return;
+    }
     if (m_timer.bellEnded()) {
         m_releasePending = true;
     }
 }
 
 void BellClock::previewPressed(BellKind bell, PreviewButton button) {
+    if (m_hold.keep([this, bell, button] { previewPressed(bell, button); })) {
+        return;
+    }
     // Whatever file the pressed bar's player held.
     if (button == PreviewButton::Play) {
         ring(bell, Prelude::With, BellLength::Full);
@@ -74,6 +123,9 @@ void BellClock::previewPressed(BellKind bell, PreviewButton button) {
 }
 
 void BellClock::applyMode(std::optional<Mode> mode, bool byUser) {
+    if (m_hold.keep([this, mode, byUser] { applyMode(mode, byUser); })) {
+        return;
+    }
     m_mode = mode;
     m_players.release();
     if (!mode) {
@@ -95,6 +147,9 @@ void BellClock::applyMode(std::optional<Mode> mode, bool byUser) {
 }
 
 void BellClock::settingChanged(Setting setting, const QString& text, int value) {
+    if (m_hold.keep([this, setting, text, value] { settingChanged(setting, text, value); })) {
+        return;
+    }
     m_settings.changed(setting, text, value);
     switch (setting) {
     case Setting::TimesPerDay:

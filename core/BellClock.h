@@ -6,6 +6,7 @@
 #include "core/ApplicationActivity.h"
 #include "core/BellPlayers.h"
 #include "core/Chimes.h"
+#include "core/ClockHold.h"
 #include "core/ClockSettings.h"
 #include "core/MeditationTimer.h"
 #include "core/Mode.h"
@@ -42,15 +43,21 @@ public:
     BellClock& operator=(const BellClock&) = delete;
 
     // --- events
+    // During a hold (ClockHold) a tick is dropped and the other events are
+    // kept until the hold is over, in the order they came.
+
     // A second passed at local date and time `now` (Schedule.cpp).
     void secondPassed(const QDateTime& now);
     // A play of the bell player ended, however.
     void bellEnded();
+    // A play the clock held for ended, however: the step that started it
+    // goes on.
+    void heldPlayEnded() { m_hold.end(); }
     // The meditation timer's Start/Stop.
-    void startStopPressed() { m_timer.startStopPressed(); }
-    void loopChanged(bool loop) { m_timer.setLoop(loop); }
+    void startStopPressed();
+    void loopChanged(bool loop);
     // The chimes' Test: the hour's full chime and strokes, now.
-    void testPressed() { m_chimes.chime(m_hour, 0); }
+    void testPressed();
     // A player bar's button: Play rings that bar's bell after its prelude,
     // Stop stops both players.
     void previewPressed(BellKind bell, PreviewButton button);
@@ -60,7 +67,15 @@ public:
     // A setting's control changed its text.
     void settingChanged(Setting setting, const QString& text, int value = 0);
     // The window was closed: the players close.
-    void windowClosed() { m_players.release(); }
+    void windowClosed();
+
+    // --- the hold
+    bool isHeld() const { return m_hold.isHeld(); }
+    // After a hold: whether a tick fell due during it (asked once), and the
+    // events kept meanwhile, to run one by one.
+    bool takeOwedTick() { return m_hold.takeOwedTick(); }
+    bool hasKeptEvents() const { return m_hold.hasKept(); }
+    void runKeptEvent() { m_hold.runKept(); }
 
     // --- the quiet hours, the pause and the volume
     // Whether a scheduled bell due at `at` rings: the one place that asks
@@ -75,7 +90,7 @@ public:
     void pause(quiet::PauseLength length, const QDateTime& now);
     void resume();
     // The dialog's "Try": the main bell, without its prelude.
-    void tryPressed() { ring(BellKind::Main, Prelude::Without, BellLength::Full); }
+    void tryPressed();
 
     ClockSettings& settings() { return m_settings; }
     const ClockSettings& settings() const { return m_settings; }
@@ -104,6 +119,8 @@ private:
     ActiveApplication& m_activeApp;
     ApplicationActivity m_activity;
     ClockSettings m_settings;
+    // Before the parts that ring, which go on through it.
+    ClockHold m_hold;
     MeditationTimer m_timer;
     Chimes m_chimes;
     RandomBell m_random;

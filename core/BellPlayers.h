@@ -14,8 +14,7 @@ enum class BellKind { Main, Quarter };
 enum class Prelude { Without, With };
 enum class BellLength { Short, Full };
 
-// One ring: the tap held to its end when there is a prelude, then the bell,
-// which returns at once.
+// One ring: the tap when there is a prelude, the bell at the tap's end.
 struct Ring {
     QString tapFile;
     bool prelude = true;
@@ -29,10 +28,16 @@ struct Ring {
 class BellPlayers {
 public:
     virtual ~BellPlayers() = default;
-    virtual void ring(const Ring& ring) = 0;
-    // A quarter's chime on the bell player, cut at `endSample` and held to
-    // its end.
-    virtual void playChime(const QString& file, qint32 endSample) = 0;
+    // Closes both players, then plays the ring's tap when it has a prelude
+    // and returns true: the clock holds until the tap's end, reported to it
+    // as the end of a held play, and then calls ringBell(). Without a
+    // prelude it rings the bell at once and returns false.
+    virtual bool ring(const Ring& ring) = 0;
+    // The bell of a ring whose tap has ended; its play returns at once.
+    virtual void ringBell(const Ring& ring) = 0;
+    // A quarter's chime on the bell player, cut at `endSample`. True when
+    // the clock holds until its end, reported as the end of a held play.
+    virtual bool playChime(const QString& file, qint32 endSample) = 0;
     // Opens the stroke sound on the tap player for the strokes to come.
     virtual void openStrikes(const QString& file) = 0;
     // One stroke from the start; one that cannot sound passes in silence.

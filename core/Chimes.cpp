@@ -9,12 +9,17 @@ void Chimes::chime(int hour, int minute) {
     if (hour > 12) {
         hour -= 12;
     }
-    m_players.playChime(QLatin1String(sounds::kChime), sounds::chimeEndForMinute(minute));
+    m_hold.start([this, minute] {
+        return m_players.playChime(QLatin1String(sounds::kChime),
+                                   sounds::chimeEndForMinute(minute));
+    });
     if (minute != 0) {
         return;
     }
-    m_players.openStrikes(QLatin1String(sounds::kStrike));
-    m_strikeCount = 2 * hour + 1;
+    m_hold.then([this, hour] {
+        m_players.openStrikes(QLatin1String(sounds::kStrike));
+        m_strikeCount = 2 * hour + 1;
+    });
 }
 
 bool Chimes::secondPassed() {

@@ -31,35 +31,37 @@ void MeditationTimer::minutePassed() {
     switch (m_phase) {
     case MeditationPhase::Armed:
         ring(BellKind::Main, Prelude::With, BellLength::Short); // opening bell 1
-        enter(MeditationPhase::FirstOpeningBell);
+        m_then([this] { enter(MeditationPhase::FirstOpeningBell); });
         break;
     case MeditationPhase::Sitting:
         --m_sitLeft;
         m_display.showSittingLeft(m_sitLeft);
         if (m_sitLeft <= 0) {
             ring(BellKind::Main, Prelude::With, BellLength::Full); // the stretching bell
-            enter(MeditationPhase::Stretching);
+            m_then([this] { enter(MeditationPhase::Stretching); });
         }
         break;
     case MeditationPhase::Stretching:
         m_walkLeft = m_walkMinutes;
         ring(BellKind::Quarter, Prelude::With, BellLength::Short); // walking chime 1
-        enter(MeditationPhase::WalkingChime);
-        // Without a walk the sitting is over at once.
-        if (m_walkLeft == 0) {
-            if (m_loop) {
-                enter(MeditationPhase::Armed);
-            } else {
-                stop();
+        m_then([this] {
+            enter(MeditationPhase::WalkingChime);
+            // Without a walk the sitting is over at once.
+            if (m_walkLeft == 0) {
+                if (m_loop) {
+                    enter(MeditationPhase::Armed);
+                } else {
+                    stop();
+                }
             }
-        }
+        });
         break;
     case MeditationPhase::Walking:
         --m_walkLeft;
         m_display.showWalkingLeft(m_walkLeft);
         if (m_walkLeft <= 0) {
             ring(BellKind::Quarter, Prelude::With, BellLength::Short); // closing chime 1
-            enter(MeditationPhase::ClosingChime);
+            m_then([this] { enter(MeditationPhase::ClosingChime); });
         }
         break;
     default:

@@ -6,6 +6,7 @@
 // only while it runs) and the end of every play of the bell player.
 
 #include "core/BellPlayers.h"
+#include "core/ClockHold.h"
 
 #include <QtGlobal>
 #include <functional>
@@ -47,8 +48,9 @@ public:
     // The bell rung for a bell of the timer.
     using RingBell = std::function<void(BellKind, Prelude, BellLength)>;
 
-    MeditationTimer(TimerDisplay& display, RingBell ring)
-        : m_display(display), m_ring(std::move(ring)) {}
+    // A step that rings goes on in `then`, after the ring.
+    MeditationTimer(TimerDisplay& display, RingBell ring, Then then = runNow)
+        : m_display(display), m_ring(std::move(ring)), m_then(std::move(then)) {}
 
     // The user's Start/Stop.
     void startStopPressed();
@@ -81,6 +83,7 @@ private:
 
     TimerDisplay& m_display;
     RingBell m_ring;
+    Then m_then;
     MeditationPhase m_phase = MeditationPhase::Idle;
     int m_laterBells = 0;
     bool m_running = false;

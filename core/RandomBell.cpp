@@ -2,7 +2,7 @@
 
 // The ring comes before the draw: a ring that fails leaves both counters
 // equal, and the next minute tries it again.
-bool RandomBell::minutePassed(const std::function<void()>& ring) {
+bool RandomBell::minutePassed(const std::function<void()>& ring, const Then& then) {
     if (m_elapsed != m_target) {
         ++m_elapsed;
         return false;
@@ -12,7 +12,9 @@ bool RandomBell::minutePassed(const std::function<void()>& ring) {
         ring();
         rang = true;
     }
-    m_target = static_cast<qint32>(randomDraw(m_seed, randomRange(m_timesPerDay)));
-    m_elapsed = 0;
+    then([this] {
+        m_target = static_cast<qint32>(randomDraw(m_seed, randomRange(m_timesPerDay)));
+        m_elapsed = 0;
+    });
     return rang;
 }

@@ -3,6 +3,7 @@
 // The random bell: after a drawn number of minutes the main bell rings,
 // then the next wait is drawn.
 
+#include "core/ClockHold.h"
 #include "core/RandomDraw.h"
 
 #include <functional>
@@ -16,8 +17,9 @@ public:
         m_elapsed = 0;
         m_target = 0;
     }
-    // A minute passed. `ring` rings the bell; true when it rang.
-    bool minutePassed(const std::function<void()>& ring);
+    // A minute passed. `ring` rings the bell; true when it rang. The next
+    // wait is drawn in `then`, after the ring.
+    bool minutePassed(const std::function<void()>& ring, const Then& then = runNow);
     // Whether the next minutePassed() rings.
     bool ringsAtNextMinute() const { return m_elapsed == m_target && m_elapsed != 0; }
 

@@ -36,8 +36,12 @@ bool BellClock::scheduledBellRings(const QDateTime& at) const {
 // then the minute of a running meditation or else what the mode rings, when
 // the quiet hours and the pause let it. A pause that has run out ends
 // first and is saved after the second's work, so that a failing save does
-// not silence the bell due at its end.
+// not silence the bell due at its end. What follows a waited play goes on
+// at its end.
 void BellClock::secondPassed(const QDateTime& now) {
+    if (!m_hold.tickRuns()) {
+        return;
+    }
     const QTime time = now.time();
     m_hour = time.hour();
     m_minute = time.minute();
@@ -55,10 +59,12 @@ void BellClock::secondPassed(const QDateTime& now) {
     if (time.second() == 0) {
         minutePassed(now);
     }
-    warmUpAhead(now);
-    if (pauseEnded) {
-        m_settings.saveBells();
-    }
+    m_hold.then([this, now, pauseEnded] {
+        warmUpAhead(now);
+        if (pauseEnded) {
+            m_settings.saveBells();
+        }
+    });
 }
 
 void BellClock::minutePassed(const QDateTime& now) {
@@ -85,7 +91,7 @@ void BellClock::minutePassed(const QDateTime& now) {
         if (rings) {
             ring(due == Scheduled::HourBell ? BellKind::Main : BellKind::Quarter, Prelude::With,
                  BellLength::Full);
-            m_releasePending = true;
+            m_hold.then([this] { m_releasePending = true; });
         }
         break;
     case Scheduled::Chime:
@@ -96,13 +102,15 @@ void BellClock::minutePassed(const QDateTime& now) {
     case Scheduled::RandomDraw:
         // The counting and the draws go on through quiet time as if the bell
         // had rung, so that the bells a day stay as set.
-        if (m_random.minutePassed([this, rings] {
-                if (rings) {
-                    ring(BellKind::Main, Prelude::With, BellLength::Full);
-                }
-            }) &&
+        if (m_random.minutePassed(
+                [this, rings] {
+                    if (rings) {
+                        ring(BellKind::Main, Prelude::With, BellLength::Full);
+                    }
+                },
+                [this](std::function<void()> rest) { m_hold.then(std::move(rest)); }) &&
             rings) {
-            m_releasePending = true;
+            m_hold.then([this] { m_releasePending = true; });
         }
         break;
     }

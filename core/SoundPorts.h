@@ -26,7 +26,8 @@ public:
     // Returns the error text when the file cannot be opened.
     virtual std::optional<QString> open(const QString& fileName) = 0;
     virtual void close() = 0;
-    // Plays from the current position. With `wait` it returns after the end.
+    // Plays from the current position and returns at once. `wait` marks a
+    // play the clock holds for until its end; it plays as any other does.
     virtual void play(std::optional<EndPosition> to, bool wait, std::function<void()> ended) = 0;
     virtual void stop() = 0;
     virtual void seekToStart() = 0;

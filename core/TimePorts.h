@@ -21,6 +21,10 @@ class SecondTimer {
 public:
     virtual ~SecondTimer() = default;
     virtual void start(std::function<void()> onTick) = 0;
+    // One tick out of turn, once the events queued now have run (the tick
+    // owed after a hold of the clock); the regular ticks then go on from
+    // the next whole second after it.
+    virtual void tickOutOfTurn() = 0;
 };
 
 // Runs handlers after the running one has returned, in the order posted.

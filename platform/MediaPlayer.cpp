@@ -9,6 +9,7 @@ MediaPlayer::MediaPlayer(const QString& name, SoundSystem& sound, EventQueue& ev
 MediaPlayer::~MediaPlayer() {
     // No notification may outlive the window that handles it.
     m_notify = nullptr;
+    m_heldEnd = nullptr;
     m_observer = {};
     close();
 }
@@ -55,7 +56,10 @@ void MediaPlayer::play() {
     m_endPosition.reset();
     const quint64 id = ++m_playId;
     m_playing = true;
-    m_device->play(to, wait, [this, id] { playEnded(id); });
+    if (m_observer.played) {
+        m_observer.played();
+    }
+    m_device->play(to, wait, [this, id, wait] { playEnded(id, wait); });
 }
 
 void MediaPlayer::stop() {
@@ -75,7 +79,7 @@ void MediaPlayer::setTimeFormatSamples() {
     }
 }
 
-void MediaPlayer::playEnded(quint64 playId) {
+void MediaPlayer::playEnded(quint64 playId, bool waited) {
     if (playId == m_playId) {
         m_playing = false;
     }
@@ -84,5 +88,9 @@ void MediaPlayer::playEnded(quint64 playId) {
     }
     if (m_observer.playEnded) {
         m_observer.playEnded();
+    }
+    // Last: the step that waited goes on from here.
+    if (waited && m_heldEnd) {
+        m_heldEnd();
     }
 }

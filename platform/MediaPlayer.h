@@ -32,23 +32,29 @@ public:
     void rewind();
 
     void setTimeFormatSamples();
+    // The next play is one the clock holds for: its end, however it comes,
+    // is reported to the held-end handler after its notification.
     void setWait() { m_wait = true; }
     void setEndPosition(qint64 position) { m_endPosition = position; }
 
     // Receives one call per play, queued. Without it plays notify nothing.
     void setNotifyHandler(std::function<void()> handler) { m_notify = std::move(handler); }
+    // Called at once at the end of every waited play.
+    void setHeldEndHandler(std::function<void()> handler) { m_heldEnd = std::move(handler); }
 
-    // For the button bar: called after open, close and at the end of a play.
+    // For the button bar: called after open and close, at the start of a
+    // play and at its end.
     struct Observer {
         std::function<void()> opened;
         std::function<void()> closed;
+        std::function<void()> played;
         std::function<void()> playEnded;
     };
     void setObserver(Observer observer) { m_observer = std::move(observer); }
 
 private:
     void requireOpen() const;
-    void playEnded(quint64 playId);
+    void playEnded(quint64 playId, bool waited);
 
     QString m_name;
     EventQueue& m_events;
@@ -61,5 +67,6 @@ private:
     bool m_wait = false;
     std::optional<qint64> m_endPosition;
     std::function<void()> m_notify;
+    std::function<void()> m_heldEnd;
     Observer m_observer;
 };

@@ -40,12 +40,34 @@ void AlignedSecondTimer::fire() {
     // error box) must not stop the ticks, and a tick that holds the thread
     // finds the next one overdue when it returns, which then runs at once.
     arm(now);
-    const qint64 second = now / 1000;
     // A timer that fired early would see the same second twice.
-    if (second == m_lastSecond) {
+    if (now / 1000 == m_lastSecond) {
         return;
     }
-    m_lastSecond = second;
+    tick(now);
+}
+
+// Posted, so that it runs after the events queued before it. Its second
+// may be one that already ticked (and was dropped by the clock's hold); the
+// regular tick of the same second, should the hold end just before it, is
+// then the one left out. A regular tick that comes first stands for it.
+void AlignedSecondTimer::tickOutOfTurn() {
+    QMetaObject::invokeMethod(
+        this,
+        [this, ticks = m_ticks] {
+            if (m_ticks != ticks) {
+                return;
+            }
+            const qint64 now = m_clock.msecsSinceEpoch();
+            arm(now);
+            tick(now);
+        },
+        Qt::QueuedConnection);
+}
+
+void AlignedSecondTimer::tick(qint64 now) {
+    ++m_ticks;
+    m_lastSecond = now / 1000;
     if (m_onTick) {
         m_onTick();
     }

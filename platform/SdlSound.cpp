@@ -474,7 +474,6 @@ private:
         // The GUI thread's.
         quint64 generation = 0;
         std::function<void()> ended;
-        bool waited = false;
         // The sound thread may hold an output of the play, to be closed.
         bool outputAsked = false;
         bool sounding = false;
@@ -679,6 +678,8 @@ void SdlSoundDevice::seekToStart() {
     m_position = 0;
 }
 
+// A waited play plays as any other: the clock, not this thread, waits for
+// its end.
 void SdlSoundDevice::play(std::optional<EndPosition> to, bool wait, std::function<void()> ended) {
     cut();
     // A mapped file rewritten since it was opened is opened again as it is
@@ -696,7 +697,6 @@ void SdlSoundDevice::play(std::optional<EndPosition> to, bool wait, std::functio
     auto play = std::make_shared<Play>();
     play->generation = ++m_generation;
     play->ended = std::move(ended);
-    play->waited = wait;
     play->device = this;
     play->playerName = m_name;
     play->samples = m_samples;
@@ -717,23 +717,15 @@ void SdlSoundDevice::play(std::optional<EndPosition> to, bool wait, std::functio
     const qint64 length = lengthMs(play->end - play->start);
 
     play->sounding = play->end > play->start && startOutput(play);
-    if (wait) {
-        if (play->sounding) {
-            std::unique_lock lock(play->mutex);
-            const auto limit = std::chrono::milliseconds(length + kWatchdogGraceMs);
-            if (!play->drained.wait_for(lock, limit, [&] { return play->done; })) {
-                qWarning("Sound of player %ls: the output stopped responding; play ended",
-                         qUtf16Printable(m_name));
-            }
-        }
-        finish();
-        return;
-    }
     // Without output the play still takes its time, so that whatever waits
-    // for its end keeps its rhythm.
+    // for its end keeps its rhythm; but a clock held for a silent play goes
+    // on at once, as soon as this handler has returned.
+    qint64 limit = play->sounding ? length + kWatchdogGraceMs : length;
+    if (wait && !play->sounding) {
+        limit = 0;
+    }
     m_watchdogGeneration = play->generation;
-    m_watchdog.start(static_cast<int>(std::min<qint64>(
-        play->sounding ? length + kWatchdogGraceMs : length, std::numeric_limits<int>::max())));
+    m_watchdog.start(static_cast<int>(std::min<qint64>(limit, std::numeric_limits<int>::max())));
 }
 
 bool SdlSoundDevice::startOutput(const std::shared_ptr<Play>& play) {
@@ -819,10 +811,6 @@ void SdlSoundDevice::feed(void* userdata, unsigned char* stream, int length) {
         return;
     }
     play.done = true;
-    if (play.waited) {
-        play.drained.notify_all();
-        return;
-    }
     // Under the lock: the GUI thread marks the play cut before the device
     // can go, so the device is there while this is posted.
     SdlSoundDevice* device = play.device;
@@ -903,7 +891,7 @@ void SdlSoundDevice::finish() {
             play->fadeFrom = play->position;
         }
         m_position = play->end;
-    } else if (play->ranItsLength || play->waited) {
+    } else if (play->ranItsLength) {
         m_position = play->end;
     } else {
         const qint64 elapsed = play->clock.elapsed() * m_rate / 1000;

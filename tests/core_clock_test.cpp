@@ -92,16 +92,26 @@ TEST(ModeTest, IndicesAndStoredNames) {
 
 // --- recording stand-ins for the ports
 
+// Its plays end at once, unless `holds`: then a prelude and a chime hold
+// the clock until the test reports their end.
 class RecordingPlayers : public BellPlayers {
 public:
-    void ring(const Ring& ring) override {
+    bool ring(const Ring& ring) override {
         log.push_back(QStringLiteral("ring %1%2%3")
                           .arg(ring.bellFile,
                                ring.prelude ? QStringLiteral(" after ") + ring.tapFile : QString(),
                                ring.endMs ? QStringLiteral(" to %1").arg(*ring.endMs) : QString()));
+        return holds && ring.prelude;
     }
-    void playChime(const QString& file, qint32 endSample) override {
+    void ringBell(const Ring& ring) override {
+        if (failBell) {
+            throw AppError(QStringLiteral("Cannot open \"%1\".").arg(ring.bellFile));
+        }
+        log.push_back(QStringLiteral("bell ") + ring.bellFile);
+    }
+    bool playChime(const QString& file, qint32 endSample) override {
         log.push_back(QStringLiteral("chime %1 to %2").arg(file).arg(endSample));
+        return holds;
     }
     void openStrikes(const QString& file) override {
         log.push_back(QStringLiteral("open strikes ") + file);
@@ -117,6 +127,8 @@ public:
     void release() override { log.push_back(QStringLiteral("release")); }
 
     std::vector<QString> log;
+    bool holds = false;
+    bool failBell = false;
 };
 
 // Counts the warm-ups; the clock makes no device of its own.
@@ -473,6 +485,199 @@ TEST_F(BellClockTest, ARandomBellRingsAfterItsDrawnWait) {
     clock.settingChanged(Setting::TimesPerDay, QStringLiteral("3"), 3);
     EXPECT_EQ(clock.randomBell().elapsed(), 0) << "a new count starts over";
     EXPECT_EQ(clock.randomBell().target(), 0);
+}
+
+// --- the hold: a waited play holds the clock, not the thread
+
+class BellClockHoldTest : public BellClockTest {
+protected:
+    BellClockHoldTest() { players.holds = true; }
+
+    // Reports the waited play's end; what the step did at its end.
+    std::vector<QString> endHold() {
+        players.log.clear();
+        clock.heldPlayEnded();
+        return players.log;
+    }
+};
+
+// What reaches the clock during a hold, and what it does at the hold's end.
+enum class During { Tick, StartStop, StopButton, BellChanged, Test };
+
+TEST_F(BellClockHoldTest, WhatComesDuringAHoldWaitsForItsEndInOrder) {
+    const QString chime = QStringLiteral("chime clock.wav to %1");
+    const struct {
+        const char* what;
+        Mode mode;
+        QTime at;
+        std::vector<QString> start;
+        std::vector<During> during;
+        std::vector<QString> atEnd;
+        bool tickOwed;
+        // What the kept events do, one by one, after the owed tick.
+        std::vector<QString> kept;
+        bool heldAfterKept;
+    } cases[] = {
+        {"the prelude's ticks are dropped, one is owed",
+         Mode::Hourly,
+         QTime(9, 0),
+         {"ring bell.wav after Invite.wav"},
+         {During::Tick, During::Tick},
+         {"bell bell.wav"},
+         true,
+         {},
+         false},
+        {"the chime's strokes start at its end",
+         Mode::Westminster,
+         QTime(14, 0),
+         {chime.arg(sounds::kChimeChangeEnds[3])},
+         {During::Tick},
+         {"open strikes clock2.wav"},
+         true,
+         {},
+         false},
+        {"a quarter without a tick in its hold owes none",
+         Mode::Quarters,
+         QTime(9, 15),
+         {"ring sbell.wav after sInvite.wav"},
+         {},
+         {"bell sbell.wav"},
+         false,
+         {},
+         false},
+        {"presses and edits run in order after the bell",
+         Mode::Hourly,
+         QTime(9, 0),
+         {"ring bell.wav after Invite.wav"},
+         {During::BellChanged, During::StopButton, During::Tick},
+         {"bell bell.wav"},
+         true,
+         {"stop"},
+         false},
+        {"a kept Test holds again; the rest waits for its end",
+         Mode::Hourly,
+         QTime(9, 0),
+         {"ring bell.wav after Invite.wav"},
+         {During::Test, During::StopButton},
+         {"bell bell.wav"},
+         false,
+         {chime.arg(sounds::kChimeChangeEnds[3])},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingPlayers players;
+        players.holds = true;
+        RecordingSound sound;
+        RecordingDisplay display;
+        ReportedActive active;
+        BellClock clock(players, sound, display, active);
+        clock.applyMode(c.mode, true);
+        const QDateTime start(kDay, c.at, QTimeZone::utc());
+        clock.secondPassed(start);
+        players.log.erase(players.log.begin()); // the mode's release
+        if (c.mode == Mode::Hourly || c.mode == Mode::Quarters) {
+            players.log.erase(players.log.begin()); // its preview bells
+        }
+        if (c.mode == Mode::Quarters) {
+            players.log.erase(players.log.begin());
+        }
+        EXPECT_EQ(players.log, c.start);
+        ASSERT_TRUE(clock.isHeld());
+        EXPECT_FALSE(clock.releasePending()) << "set by the step's rest";
+
+        players.log.clear();
+        int seconds = 0;
+        for (During event : c.during) {
+            switch (event) {
+            case During::Tick:
+                clock.secondPassed(start.addSecs(++seconds));
+                break;
+            case During::StartStop:
+                clock.startStopPressed();
+                break;
+            case During::StopButton:
+                clock.previewPressed(BellKind::Main, PreviewButton::Stop);
+                break;
+            case During::BellChanged:
+                clock.settingChanged(Setting::Bell, QStringLiteral("/home/u/gong.wav"));
+                break;
+            case During::Test:
+                clock.testPressed();
+                break;
+            }
+        }
+        EXPECT_EQ(players.log, std::vector<QString>{}) << "nothing reached the players";
+        EXPECT_EQ(clock.chimes().strokesLeft(), 0);
+        EXPECT_EQ(clock.settings().text(Setting::Bell), QLatin1String("bell.wav"));
+
+        players.log.clear();
+        clock.heldPlayEnded();
+        EXPECT_EQ(players.log, c.atEnd);
+        EXPECT_FALSE(clock.isHeld());
+        EXPECT_EQ(clock.takeOwedTick(), c.tickOwed);
+        EXPECT_FALSE(clock.takeOwedTick()) << "one tick, not one for every second held";
+
+        players.log.clear();
+        while (!clock.isHeld() && clock.hasKeptEvents()) {
+            clock.runKeptEvent();
+        }
+        EXPECT_EQ(players.log, c.kept);
+        EXPECT_EQ(clock.isHeld(), c.heldAfterKept);
+        EXPECT_EQ(clock.hasKeptEvents(), c.heldAfterKept);
+    }
+}
+
+TEST_F(BellClockHoldTest, AnEditDuringAHoldReachesTheSettingsAtItsEnd) {
+    clock.applyMode(Mode::Hourly, true);
+    at(QTime(9, 0));
+    clock.settingChanged(Setting::Bell, QStringLiteral("/home/u/a.wav"));
+    clock.settingChanged(Setting::Bell, QStringLiteral("/home/u/b.wav"));
+    EXPECT_EQ(endHold(), std::vector<QString>{"bell bell.wav"}) << "the ring keeps its bell";
+    while (clock.hasKeptEvents()) {
+        clock.runKeptEvent();
+    }
+    EXPECT_EQ(clock.settings().text(Setting::Bell), QLatin1String("/home/u/b.wav"));
+    EXPECT_EQ(at(QTime(10, 0)), std::vector<QString>{"ring /home/u/b.wav after Invite.wav"});
+}
+
+// The end of a play is no request of the user's: after the hold it runs at
+// once, before the events kept during it.
+TEST_F(BellClockHoldTest, ABellsEndAfterTheHoldGoesBeforeTheKeptEvents) {
+    clock.applyMode(Mode::Hourly, true);
+    at(QTime(9, 0));
+    clock.startStopPressed();
+    clock.bellEnded(); // during the hold: kept, after the press
+    endHold();
+    clock.bellEnded();
+    EXPECT_EQ(clock.timer().phase(), MeditationPhase::Armed);
+    EXPECT_FALSE(clock.timer().isRunning()) << "the press is still kept";
+    clock.runKeptEvent();
+    EXPECT_TRUE(clock.timer().isRunning());
+    clock.runKeptEvent();
+    EXPECT_EQ(clock.timer().phase(), MeditationPhase::Armed) << "a started timer waits";
+    EXPECT_FALSE(clock.hasKeptEvents());
+}
+
+TEST_F(BellClockHoldTest, TheMeditationsNextPhaseWaitsForTheBell) {
+    clock.settingChanged(Setting::SittingMinutes, QStringLiteral("1"), 1);
+    clock.startStopPressed();
+    at(QTime(10, 1));
+    EXPECT_TRUE(clock.isHeld());
+    EXPECT_EQ(clock.timer().phase(), MeditationPhase::Armed);
+    EXPECT_EQ(endHold(), std::vector<QString>{"bell bell.wav"});
+    EXPECT_EQ(clock.timer().phase(), MeditationPhase::FirstOpeningBell);
+}
+
+TEST_F(BellClockHoldTest, ABellThatFailsAtTheHoldsEndEndsTheStep) {
+    clock.applyMode(Mode::Hourly, true);
+    at(QTime(9, 0));
+    players.failBell = true;
+    EXPECT_THROW(clock.heldPlayEnded(), AppError);
+    EXPECT_FALSE(clock.isHeld());
+    EXPECT_FALSE(clock.releasePending()) << "the rest of the step after the bell";
+    players.failBell = false;
+    EXPECT_EQ(at(QTime(9, 0, 2)), std::vector<QString>{}) << "the clock runs again";
 }
 
 // --- the settings table

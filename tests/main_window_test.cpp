@@ -38,6 +38,7 @@ protected:
             sound.files.insert(QLatin1String(name), {30000, 22050});
         }
         fm = std::make_unique<MainWindow>(outside);
+        loop.setHeld([this] { return fm && fm->clock().isHeld(); });
         fm->start();
     }
 
@@ -280,6 +281,37 @@ TEST_F(MainWindowTest, PlayerBarsEnableThemselves) {
     loop.runHandler([&] { bar1->press(MediaPlayerBar::Button::Stop); });
     QCoreApplication::processEvents();
     EXPECT_EQ(state(bar1), std::make_pair(true, false)) << "after Stop";
+}
+
+// While a chime holds the clock, the window answers at once; what reaches
+// the clock meanwhile runs after the chime's notification and the tick owed
+// for the seconds it held, in the order it came.
+TEST_F(MainWindowTest, TheWindowAnswersWhileAChimeHoldsTheClock) {
+    sound.files.insert(QStringLiteral("clock.wav"), {30000, 22050});
+    sound.files.insert(QStringLiteral("clock2.wav"), {1000, 22050});
+    loop.setHeld({}); // the test acts during the hold itself
+    timer.start([&] { fm->secondPassed(); });
+    events.after = [&] {
+        trace.line(QStringLiteral("notify"), {QString::number(fm->clock().timer().number())});
+    };
+    loop.runHandler([&] { control<RadioGroup>("rgBellSelect")->button(2)->click(); });
+    loop.runUntil(loop.now() + 15 * 60 * 1000); // 09:15:00, the quarter's chime
+    ASSERT_TRUE(fm->clock().isHeld());
+    traceText.clear();
+
+    loop.runUntil(loop.now() + 2000);
+    loop.runHandler([&] { fm->activationRequested(); });
+    EXPECT_TRUE(fm->isVisible()) << "a second start's request waited for the chime";
+    loop.runHandler([&] { control<QPushButton>("btnChimes")->click(); });
+    EXPECT_EQ(traceText.toStdString(), "") << "the players were reached during the hold";
+
+    loop.runUntil(loop.now() + 3000); // the chime ends at 09:15:04.720
+    EXPECT_EQ(traceText.toStdString(), "09:15:04.720 end MediaPlayer1\n"
+                                       "09:15:04.720 notify 1\n"
+                                       "09:15:04.720 close MediaPlayer1\n"
+                                       "09:15:04.720 open MediaPlayer1 clock.wav\n"
+                                       "09:15:04.720 play MediaPlayer1 to 423014 samples wait\n");
+    EXPECT_TRUE(fm->clock().isHeld()) << "Test holds the clock again";
 }
 
 // The buttons' pictures are the style's.

@@ -41,10 +41,6 @@ public:
         m_log.calls << QStringLiteral("play");
         m_log.lastTo = to;
         m_log.lastWait = wait;
-        if (wait) {
-            ended();
-            return;
-        }
         m_log.ended = std::move(ended);
     }
     void stop() override {
@@ -135,15 +131,34 @@ TEST_F(MediaPlayerTest, EveryWayAPlayEndsQueuesExactlyOneNotification) {
     }
 }
 
-TEST_F(MediaPlayerTest, WaitedPlayReturnsAfterItsEndAndStillNotifiesThroughTheQueue) {
+// The clock holds for a waited play, not the thread: play() returns at once,
+// and the end, however it comes, reaches the held-end handler at once, after
+// its notification is queued.
+TEST_F(MediaPlayerTest, AWaitedPlaysEndReachesTheHeldEndHandlerAfterItsNotification) {
+    std::vector<QString> heldEnds;
+    player.setHeldEndHandler(
+        [&] { heldEnds.push_back(QStringLiteral("%1 queued").arg(queue.posted.size())); });
     player.open();
     player.setWait();
     player.play();
     EXPECT_TRUE(sound.log.lastWait);
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_TRUE(heldEnds.empty());
+    std::exchange(sound.log.ended, nullptr)();
+    EXPECT_EQ(heldEnds, std::vector<QString>{"1 queued"});
     EXPECT_FALSE(player.isPlaying());
     EXPECT_EQ(notifications, 0);
     queue.runAll();
     EXPECT_EQ(notifications, 1);
+
+    player.play();
+    std::exchange(sound.log.ended, nullptr)();
+    EXPECT_EQ(heldEnds.size(), 1u) << "an unwaited play holds nothing";
+    player.setWait();
+    player.play();
+    player.stop();
+    EXPECT_EQ(heldEnds.size(), 2u) << "a waited play cut off ends too";
+    queue.runAll();
 }
 
 TEST_F(MediaPlayerTest, WaitIsUsedUpByTheNextOpenCloseStopOrPlay) {

@@ -818,20 +818,24 @@ TEST_F(EndedTest, TwoPlayersSoundTogether) {
     EXPECT_EQ(clockEnds.count(), 1);
 }
 
-TEST_F(EndedTest, WaitedPlayReturnsAfterTheSound) {
+// The clock waits for a waited play, not the GUI thread: it returns at once
+// and ends after the sound, through the event loop.
+TEST_F(EndedTest, WaitedPlayReturnsAtOnceAndEndsAfterTheSound) {
     startSound("dummy");
     SoundDevice& sound = device(ramp(300));
     Ends ends;
     QElapsedTimer timer;
     timer.start();
     sound.play(std::nullopt, true, ends.handler());
+    EXPECT_LT(timer.elapsed(), 250) << "play() waited for the sound";
+    EXPECT_EQ(ends.count(), 0) << "ended inside play()";
+    EXPECT_TRUE(processEventsUntil([&] { return ends.count() > 0; }, 3000));
     const qint64 took = timer.elapsed();
-    EXPECT_EQ(ends.count(), 1) << "ended must be called before play() returns";
     EXPECT_GE(took, 250);
-    EXPECT_LT(took, 1300);
-    EXPECT_EQ(openOutputs(), 0);
+    EXPECT_TRUE(processEventsUntil([&] { return openOutputs() == 0; }, 2000));
     processEventsFor(300);
     EXPECT_EQ(ends.count(), 1);
+    EXPECT_FALSE(ends.offGuiThread());
 }
 
 // --- no output ----------------------------------------------------------------
@@ -882,12 +886,14 @@ TEST_F(NoOutputTest, PlaysStillEndOnce) {
         processEventsFor(300);
         EXPECT_EQ(async.count(), 1);
 
-        // Waited: returns at once.
+        // Waited: returns, and ends as soon as the event loop runs, so that a
+        // clock held for it does not wait for silence.
         Ends waited;
-        timer.restart();
-        sound.play(std::nullopt, true, waited.handler());
-        EXPECT_EQ(waited.count(), 1);
-        EXPECT_LT(timer.elapsed(), 100);
+        SoundDevice& longSound = device(ramp(5000));
+        longSound.play(std::nullopt, true, waited.handler());
+        EXPECT_EQ(waited.count(), 0);
+        EXPECT_TRUE(processEventsUntil([&] { return waited.count() > 0; }, 2500))
+            << "a silent waited play held the clock for its length";
 
         // Cut: ends at once, and only then.
         Ends cut;
@@ -1000,10 +1006,13 @@ TEST_F(NoOutputTest, AStalledOutputHoldsTheGuiThreadOnlyBriefly) {
     EXPECT_GE(timer.elapsed(), 250) << "a silent play keeps its length";
 
     Ends waited;
+    SoundDevice& longSound = device(ramp(5000));
     timer.restart();
-    sound.play(std::nullopt, true, waited.handler());
+    longSound.play(std::nullopt, true, waited.handler());
     EXPECT_LT(timer.elapsed(), 100) << "a waited play waited for the stalled output";
-    EXPECT_EQ(waited.count(), 1);
+    EXPECT_EQ(waited.count(), 0);
+    EXPECT_TRUE(processEventsUntil([&] { return waited.count() > 0; }, 2500))
+        << "a silent waited play held the clock for its length";
     EXPECT_EQ(said("does not answer"), 1) << "the stall is reported once";
 
     letGo = true;

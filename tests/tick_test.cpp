@@ -299,7 +299,7 @@ TEST(AlignedSecondTimer, SeesEveryWallClockSecondExactlyOnce) {
     EXPECT_LT(late[late.size() / 2], 25) << "median ms into the second";
 }
 
-// A tick that holds the thread (a chime played to its end) is followed by
+// A tick that holds the thread (a slow handler) is followed by
 // one tick at once; the seconds it held are not made up, none comes twice.
 TEST(AlignedSecondTimer, HeldTickIsFollowedByOneTickAtOnce) {
     QtWallClock clock;
@@ -372,6 +372,31 @@ TEST(AlignedSecondTimer, TimerFiringInTheSameSecondDoesNotTickAgain) {
     runEventLoopFor(600);
     ASSERT_EQ(log.ticks.size(), 2u);
     EXPECT_EQ(log.ticks[1].second, log.ticks[0].second + 1);
+}
+
+// The tick owed after a hold of the clock: after what was queued before it,
+// once, and the regular tick of its second is left out.
+TEST(AlignedSecondTimer, ATickOutOfTurnRunsAfterTheQueuedEventsOnce) {
+    SettableClock clock;
+    clock.time = utc(2026, 12, 16, 10, 0, 0, 500);
+    AlignedSecondTimer timer(clock);
+    std::vector<QString> log;
+    timer.start([&] {
+        log.push_back(QStringLiteral("tick %1").arg(clock.time.toMSecsSinceEpoch() / 1000 % 60));
+    });
+    QObject context;
+    QMetaObject::invokeMethod(
+        &context, [&] { log.push_back(QStringLiteral("queued")); }, Qt::QueuedConnection);
+    timer.tickOutOfTurn();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(log, (std::vector<QString>{"queued", "tick 0"}));
+
+    // The regular tick, due 503 ms after the start, finds the same second.
+    clock.time = utc(2026, 12, 16, 10, 0, 0, 900);
+    runEventLoopFor(700);
+    clock.time = utc(2026, 12, 16, 10, 0, 1, 10);
+    runEventLoopFor(600);
+    EXPECT_EQ(log, (std::vector<QString>{"queued", "tick 0", "tick 1"}));
 }
 
 } // namespace

@@ -15,9 +15,12 @@
 #include <QScreen>
 
 MainWindow::MainWindow(Outside& outside, QWidget* parent)
-    : QMainWindow(parent), m_outside(outside), m_trayMenu(std::make_unique<TrayMenu>()) {
+    : QMainWindow(parent), m_outside(outside),
+      m_notifications(outside.events, [this] { return m_clock && m_clock->isHeld(); }),
+      m_trayMenu(std::make_unique<TrayMenu>()) {
     buildLayout();
     m_players = std::make_unique<MediaPlayerPair>(*m_bellPlayer, *m_tapPlayer);
+    m_players->setHeldEndHandler([this] { endHold(); });
     m_clock = std::make_unique<BellClock>(*m_players, m_outside.sound,
                                           static_cast<TimerDisplay&>(*this), m_outside.activeApp);
     m_clock->setPauseDisplay(this);
@@ -27,12 +30,46 @@ MainWindow::MainWindow(Outside& outside, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 bool MainWindow::guarded(const std::function<void()>& handler) {
+    // A hold that a failing play called off keeps nothing back.
+    const auto releaseUnlessHeld = [this] {
+        if (!m_clock || !m_clock->isHeld()) {
+            m_notifications.release();
+        }
+    };
+    bool done = false;
     try {
         handler();
-        return true;
+        done = true;
     } catch (const AppError& error) {
+        releaseUnlessHeld();
         m_outside.errorBox.show(withFullStop(error.message()));
-        return false;
+    }
+    releaseUnlessHeld();
+    return done;
+}
+
+// Called at once at the play's end, so that the bell follows its tap without
+// a gap. The notifications kept during the hold were posted before the rest
+// of the step ran, and go first; the tick owed runs after them.
+void MainWindow::endHold() {
+    m_notifications.release();
+    guarded([this] { m_clock->heldPlayEnded(); });
+    if (m_clock->isHeld()) {
+        return;
+    }
+    if (m_clock->takeOwedTick()) {
+        // The kept events follow that tick.
+        m_outside.timer.tickOutOfTurn();
+    } else if (m_clock->hasKeptEvents()) {
+        m_outside.events.post([this] { runKeptEvents(); });
+    }
+}
+
+// Each as a handler of its own; one that starts a hold leaves the others
+// for that hold's end.
+void MainWindow::runKeptEvents() {
+    while (!m_clock->isHeld() && m_clock->hasKeptEvents()) {
+        guarded([this] { m_clock->runKeptEvent(); });
     }
 }
 
@@ -115,8 +152,16 @@ void MainWindow::secondPassed() {
         const QDateTime now = m_outside.clock.now();
         m_clockLabel->setCaption(m_clockText(now));
         m_phaseLabel->setCaption(QString::number(m_clock->timer().number()));
+        // A release at second 0 may cut a bell before the minute's ring
+        // starts a hold: its notification waits for that hold's end too.
+        struct Step {
+            HeldNotifications& notifications;
+            ~Step() { notifications.stepEnds(); }
+        } step{m_notifications};
+        m_notifications.stepBegins();
         m_clock->secondPassed(now);
     });
+    runKeptEvents();
 }
 
 void MainWindow::setVisible(bool visible) {

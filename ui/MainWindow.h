@@ -7,6 +7,7 @@
 #include "core/BellClock.h"
 #include "core/ClockText.h"
 #include "core/Outside.h"
+#include "ui/HeldNotifications.h"
 #include "ui/MediaPlayerPair.h"
 
 #include <QMainWindow>
@@ -89,6 +90,11 @@ private:
     MediaPlayerBar* makePlayerBar(const char* name, QWidget* panel);
     void connectHandlers();
 
+    // A play the clock held for ended: the step goes on, then, once the
+    // notifications have run, the tick owed and the events kept.
+    void endHold();
+    void runKeptEvents();
+
     void applyMode(bool byUser);
     void showModePanels(std::optional<Mode> mode);
     void chooseSoundFile(Edit* edit, const QString& title);
@@ -105,6 +111,8 @@ private:
     void endProgram();
 
     Outside& m_outside;
+    // The players post through it.
+    HeldNotifications m_notifications;
     std::unique_ptr<MediaPlayerPair> m_players;
     std::unique_ptr<BellClock> m_clock;
     bool m_shownBefore = false;

@@ -81,7 +81,7 @@ void MainWindow::orderTabs() {
 
 // A player's button bar at the right of its panel.
 MediaPlayerBar* MainWindow::makePlayerBar(const char* name, QWidget* panel) {
-    auto* bar = new MediaPlayerBar(QLatin1String(name), m_outside.sound, m_outside.events, panel);
+    auto* bar = new MediaPlayerBar(QLatin1String(name), m_outside.sound, m_notifications, panel);
     place(bar, name, 336, 8, 57, 25);
     hint(bar, "Click Go to preview sound");
     return bar;

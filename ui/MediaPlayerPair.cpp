@@ -1,5 +1,5 @@
-// The two players and the ring: a prelude tap on the tap player, held to
-// its end, then the bell on the bell player, which returns at once.
+// The two players and the ring: a prelude tap on the tap player, which the
+// clock holds for, then at its end the bell on the bell player.
 
 #include "ui/MediaPlayerPair.h"
 
@@ -8,30 +8,48 @@
 
 #include <QDebug>
 
-void MediaPlayerPair::ring(const Ring& ring) {
+// The bell player is set up before the tap, as a ring always did: a tap that
+// fails to open leaves it so.
+bool MediaPlayerPair::ring(const Ring& ring) {
     release();
     m_tapPlayer.setFileName(ring.tapFile);
     m_bellPlayer.setFileName(ring.bellFile);
     if (ring.endMs) {
         m_bellPlayer.setEndPosition(*ring.endMs);
     }
-    if (ring.prelude) {
-        m_tapPlayer.open();
-        m_tapPlayer.setWait();
-        m_tapPlayer.play();
+    if (!ring.prelude) {
+        ringBell(ring);
+        return false;
+    }
+    m_tapPlayer.open();
+    m_tapPlayer.setWait();
+    m_tapPlayer.play();
+    return true;
+}
+
+void MediaPlayerPair::ringBell(const Ring& ring) {
+    m_bellPlayer.setFileName(ring.bellFile);
+    if (ring.endMs) {
+        m_bellPlayer.setEndPosition(*ring.endMs);
     }
     // The end position set above survives this open. Every play notifies.
     m_bellPlayer.open();
     m_bellPlayer.play();
 }
 
-void MediaPlayerPair::playChime(const QString& file, qint32 endSample) {
+bool MediaPlayerPair::playChime(const QString& file, qint32 endSample) {
     m_bellPlayer.setFileName(file);
     m_bellPlayer.open();
     m_bellPlayer.setTimeFormatSamples();
     m_bellPlayer.setEndPosition(endSample);
     m_bellPlayer.setWait();
     m_bellPlayer.play();
+    return true;
+}
+
+void MediaPlayerPair::setHeldEndHandler(const std::function<void()>& handler) {
+    m_bellPlayer.setHeldEndHandler(handler);
+    m_tapPlayer.setHeldEndHandler(handler);
 }
 
 void MediaPlayerPair::openStrikes(const QString& file) {

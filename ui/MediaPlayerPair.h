@@ -5,6 +5,8 @@
 
 #include "core/BellPlayers.h"
 
+#include <functional>
+
 class MediaPlayer;
 
 class MediaPlayerPair : public BellPlayers {
@@ -12,13 +14,17 @@ public:
     MediaPlayerPair(MediaPlayer& bellPlayer, MediaPlayer& tapPlayer)
         : m_bellPlayer(bellPlayer), m_tapPlayer(tapPlayer) {}
 
-    void ring(const Ring& ring) override;
-    void playChime(const QString& file, qint32 endSample) override;
+    bool ring(const Ring& ring) override;
+    void ringBell(const Ring& ring) override;
+    bool playChime(const QString& file, qint32 endSample) override;
     void openStrikes(const QString& file) override;
     void strike(const QString& file) override;
     void openBell(BellKind bell, const QString& file) override;
     void stop() override;
     void release() override;
+
+    // The end of a play the clock holds for, on either player.
+    void setHeldEndHandler(const std::function<void()>& handler);
 
 private:
     MediaPlayer& m_bellPlayer;

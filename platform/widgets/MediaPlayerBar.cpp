@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
+#include <utility>
 
 MediaPlayerBar::MediaPlayerBar(const QString& name, SoundSystem& sound, EventQueue& events,
                                QWidget* parent)
@@ -27,7 +28,15 @@ MediaPlayerBar::MediaPlayerBar(const QString& name, SoundSystem& sound, EventQue
 
     MediaPlayer::Observer observer;
     observer.opened = [this] { setButtons(true, false); };
-    observer.closed = [this] { setButtons(false, false); };
+    observer.closed = [this] {
+        m_awaitingPlay = false;
+        setButtons(false, false);
+    };
+    observer.played = [this] {
+        if (std::exchange(m_awaitingPlay, false)) {
+            setButtons(false, true);
+        }
+    };
     // The end arrives as the player's own notification, after the handler
     // that started the play has returned.
     observer.playEnded = [this] {
@@ -38,10 +47,13 @@ MediaPlayerBar::MediaPlayerBar(const QString& name, SoundSystem& sound, EventQue
 }
 
 void MediaPlayerBar::press(Button button) {
+    m_awaitingPlay = false;
     const bool done = !onClick || onClick(button);
+    const bool played = button == Button::Play;
     if (done && m_player.isOpen()) {
-        const bool played = button == Button::Play;
         setButtons(!played, played);
+    } else if (done && played) {
+        m_awaitingPlay = true;
     }
 }
 

@@ -9,8 +9,9 @@ class QToolButton;
 
 // The Play and Stop buttons of a player, enabled automatically: greyed while
 // nothing is open; after an open Play is usable; after a press of Play that
-// leaves the player open, Stop is usable until the play ends or Stop is
-// pressed. Presses go to the handler only; the bar plays nothing by itself.
+// leaves the player open, or opens it for the bell at its prelude's end, Stop
+// is usable until the play ends or Stop is pressed. Presses go to the handler only; the bar plays
+// nothing by itself.
 class MediaPlayerBar : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +34,9 @@ private:
     void setButtons(bool playEnabled, bool stopEnabled);
 
     MediaPlayer m_player;
+    // A press of Play whose bell plays later, after the prelude the clock
+    // holds for: the bar's Stop becomes usable when it starts.
+    bool m_awaitingPlay = false;
     QToolButton* m_play;
     QToolButton* m_stop;
 };

@@ -1,6 +1,7 @@
 """Desktop cases: the clock neither freezes nor falls silent when its sound
-server stalls, when an error box waits at start, or when its sound files are
-of an unusual kind (floating-point samples, a named pipe).
+server stalls, while the hour's chime plays, when an error box waits at
+start, or when its sound files are of an unusual kind (floating-point
+samples, a named pipe).
 
 desktop_cases.py registers these with its own helpers, passed in as `cases`.
 """
@@ -11,9 +12,9 @@ import signal
 import struct
 import time
 
-from desktop_session import (CLIENT_WIDTH, EVENT_LIMIT, LEVELS, RATE, STRIKE_SECONDS, Session,
-                             TestFailure, Xlib, check, check_timing, log, stays_absent,
-                             wait_for)
+from desktop_session import (CLIENT_WIDTH, EVENT_LIMIT, LEVELS, LOADED_PRESSURE, RATE,
+                             STRIKE_SECONDS, Session, TestFailure, Xlib, check, check_timing,
+                             cpu_pressure, log, stays_absent, wait_for)
 
 # The main bell's Play button and the clock display, in the client area.
 PLAY_MAIN_BELL = (16 + 336 + 14, 120 + 8 + 12)
@@ -25,6 +26,29 @@ WATCHDOG_SECONDS = 2.0
 # server is stopped: the program's own bounded wait (0.5 s) and a loaded
 # machine's slack.
 MOST_STALL = 0.9
+# The full hour's chime (the whole recording, core/SoundFiles.h) and the
+# longest the clock display may go without a repaint while it plays.
+HOUR_CHIME_SECONDS = 423014 / 22050
+MOST_CHIME_GAP = 1.1
+# How soon a second start must bring the window up, also during the chime.
+MOST_SHOW_SECONDS = 1.0
+# The time before the hour to bring the window up in.
+SHOW_LEAD = 4
+
+
+def check_prompt(took, most, what):
+    """Judges how long something took against `most`; on a loaded machine
+    (see desktop_session.Dropouts) up to MOST_STALL more is the machine's
+    and is only reported. A held main thread takes many seconds."""
+    if took <= most:
+        return
+    pressure = cpu_pressure()
+    loaded = pressure is not None and pressure >= LOADED_PRESSURE
+    check(loaded and took <= most + MOST_STALL,
+          f"{what} took {took:.2f} s, more than {most:.1f} s (CPU pressure "
+          f"{pressure if pressure is not None else 'unknown'} %)")
+    log(f"{what} took {took:.2f} s, more than {most:.1f} s: reported, the machine is loaded "
+        f"(CPU pressure {pressure} %)")
 
 
 def click_client(session, program, window, point):
@@ -167,6 +191,66 @@ def stalled_sound_server(cases, context):
         program.check_running()
 
 
+def chime_keeps_answering(cases, context):
+    """Westminster, started a few seconds before a full hour: while the
+    hour's chime plays, the clock display repaints at least every 1.1 s, the
+    tray menu opens on a right press, and a second start brings the hidden
+    window up within a second; all of it before the chime ends."""
+    with Session("chime_keeps_answering", context.artifacts) as session:
+        session.start()
+        program_path = session.install_program(context.build_dir, context.program, sounds="test")
+        profile = session.profile()
+        cases.write_settings(profile, cases.returning_user({"Mode": "Clock"}))
+        program, hour, since, _ = cases.start_before(
+            session, program_path, profile, cases.utc("2026-12-16 10:00:00"),
+            lead=cases.START_LEAD + SHOW_LEAD)
+        _icon, icon_x, icon_y = program.wait_tray_icon()
+        # The window, hidden for a returning user, is brought up before the
+        # hour, while nothing plays.
+        session.start_program(program_path, profile, name="show-start")
+        window = program.wait_main_window()
+        chime_ends = hour + HOUR_CHIME_SECONDS
+        check(time.time() < hour, "the window came up only after the hour")
+
+        cases.wait_sounds(session.recorder, since, 1, hour + 5, "the hour's chime", complete=False)
+        repaints = Repaints(session, program, window)
+        watched = 6.0
+        repaints.watch(watched)
+        gap = repaints.longest_gap()
+        log(f"clock repaints during the chime: {len(repaints.changes)}, "
+            f"longest gap {gap:.3f} s")
+        check_prompt(gap, MOST_CHIME_GAP, "a repaint of the clock while the chime played")
+
+        session.windows.press(icon_x, icon_y, 3)
+        pressed = time.monotonic()
+        wait_for(lambda: session.windows.popup_menus(program.pid), EVENT_LIMIT,
+                 "the tray menu to open on the right button's press", interval=0.02)
+        opened = time.monotonic() - pressed
+        session.windows.release(3)
+        log(f"the tray menu opened after {opened * 1000:.0f} ms")
+        check(time.time() < chime_ends,
+              "the tray menu opened only once the chime had ended")
+        check_prompt(opened, MOST_SHOW_SECONDS, "the tray menu's opening")
+        session.windows.run("xdotool", "key", "Escape")
+        wait_for(lambda: not session.windows.popup_menus(program.pid), EVENT_LIMIT,
+                 "the tray menu to close on Escape")
+
+        session.windows.close(window)
+        wait_for(lambda: not program.main_windows(), EVENT_LIMIT,
+                 "the closed window to be hidden")
+        second = session.start_program(program_path, profile, name="second-start")
+        window = wait_for(lambda: program.main_windows(), EVENT_LIMIT,
+                          "the second start to show the window", interval=0.02)[0]
+        shown = time.monotonic() - second.started
+        log(f"a second start during the chime showed the window after {shown * 1000:.0f} ms")
+        check(time.time() < chime_ends, "the window came up only once the chime had ended")
+        check_prompt(shown, MOST_SHOW_SECONDS, "a second start's showing of the window")
+        wait_for(lambda: second.ended is not None, EVENT_LIMIT, "the second start to end")
+        check(second.proc.returncode == 0,
+              f"the second start ended with {second.proc.returncode}")
+        program.check_running()
+
+
 def error_box_at_start(cases, context):
     """A returning user's start in "15 Minutes" with the quarter bell
     missing shows its error box; left open, the hour still rings."""
@@ -235,6 +319,7 @@ def never_freeze_cases(cases):
     """The cases of this module, bound to desktop_cases' helpers."""
     found = {}
     for name, function in [("stalled_sound_server", stalled_sound_server),
+                           ("chime_keeps_answering", chime_keeps_answering),
                            ("error_box_at_start", error_box_at_start),
                            ("float_bell", float_bell), ("fifo_bell", fifo_bell)]:
         found[name] = (lambda function: lambda context: function(cases, context))(function)

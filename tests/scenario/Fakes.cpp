@@ -82,12 +82,6 @@ public:
             args += QStringLiteral(" wait");
         }
         m_trace.line(QStringLiteral("play"), {args});
-        if (wait) {
-            m_loop.hold(m_loop.now() + length);
-            m_trace.line(QStringLiteral("end"), {m_player});
-            ended();
-            return;
-        }
         m_ended = std::move(ended);
         m_endId = m_loop.schedulePlayEnd(m_loop.now() + length, [this] {
             m_endId = 0;

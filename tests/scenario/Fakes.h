@@ -39,6 +39,7 @@ class FakeTimer : public SecondTimer {
 public:
     explicit FakeTimer(VirtualLoop& loop) : m_loop(loop) {}
     void start(std::function<void()> onTick) override { m_loop.setTick(std::move(onTick)); }
+    void tickOutOfTurn() override { m_loop.oweTick(); }
 
 private:
     VirtualLoop& m_loop;

@@ -144,6 +144,7 @@ void Runner::start(qint64 startMs) {
                                 *m_tray, *m_app, *m_preferences});
 
     m_fm = std::make_unique<MainWindow>(*m_outside);
+    m_loop->setHeld([this] { return m_fm && m_fm->clock().isHeld(); });
     m_windowWatch = std::make_unique<VisibilityWatch>(*m_trace, QStringLiteral("window"));
     m_fm->installEventFilter(m_windowWatch.get());
     m_events->after = [this] {

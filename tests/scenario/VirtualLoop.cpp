@@ -43,18 +43,6 @@ bool VirtualLoop::nextPlayEnd(qint64 limit, PlayEnd& out) {
     return true;
 }
 
-void VirtualLoop::hold(qint64 time) {
-    PlayEnd end;
-    while (nextPlayEnd(time, end)) {
-        m_now = std::max(m_now, end.time);
-        end.end();
-    }
-    m_now = std::max(m_now, time);
-    if (m_nextTick <= m_now) {
-        m_tickOwed = true;
-    }
-}
-
 void VirtualLoop::drainNotifications() {
     while (!m_notifications.empty() && !m_ended) {
         auto notification = std::move(m_notifications.front());
@@ -83,12 +71,19 @@ void VirtualLoop::runTick() {
     }
 }
 
-void VirtualLoop::runHandler(const std::function<void()>& handler) {
+void VirtualLoop::handle(const std::function<void()>& handler) {
     if (m_ended) {
         return;
     }
     handler();
     afterHandler();
+}
+
+void VirtualLoop::runHandler(const std::function<void()>& handler) {
+    handle(handler);
+    if (held()) {
+        runUntil(m_now);
+    }
 }
 
 void VirtualLoop::runUntil(qint64 time) {
@@ -97,7 +92,8 @@ void VirtualLoop::runUntil(qint64 time) {
         for (const PlayEnd& e : m_ends) {
             next = std::min(next, e.time);
         }
-        if (next > time) {
+        // A held clock always waits for a play's end.
+        if (next > time && (!held() || m_ends.empty())) {
             break;
         }
         m_now = std::max(m_now, next);
@@ -111,7 +107,7 @@ void VirtualLoop::runUntil(qint64 time) {
             continue;
         }
         m_nextTick = m_now + 1000;
-        runHandler([this] { runTick(); });
+        handle([this] { runTick(); });
     }
     m_now = std::max(m_now, time);
 }

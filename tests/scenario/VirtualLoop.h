@@ -10,11 +10,14 @@
 //   notifications run, oldest first, each as a handler of its own;
 // - ticks fall due at every whole second, the first one strictly after the
 //   start;
-// - a play that waits holds the thread: time moves on to its end, plays of
-//   the other player that end meanwhile end at their own time, and ticks
-//   due meanwhile do not run; if any was due, one tick runs once the holding
-//   handler and its notifications are done, and the regular ticks go on at
-//   the next whole second after that moment;
+// - a play that waits holds the clock (not the loop): the loop runs on to
+//   its end, plays of the other player that end meanwhile end at their own
+//   time, and the ticks due meanwhile reach a clock that drops them; the
+//   clock then asks for one tick out of turn, which runs once the play's
+//   end and its notifications are done, and the regular ticks go on at the
+//   next whole second after that moment;
+// - the script's next action waits for the end of a hold, and a run that
+//   would end during one ends with it;
 // - events due at the same instant run as: play ends (in the order the
 //   plays started), then notifications, then the tick, then the script's
 //   next action.
@@ -33,12 +36,15 @@ public:
     void cancelPlayEnd(quint64 id);
 
     void post(std::function<void()> notification);
-    // The thread is held until `time` by a waited play.
-    void hold(qint64 time);
+    // One tick out of turn once the notifications have run.
+    void oweTick() { m_tickOwed = true; }
+    // Whether the clock is held.
+    void setHeld(std::function<bool()> held) { m_held = std::move(held); }
 
-    // Runs one handler, then what follows it (notifications, an owed tick).
+    // Runs one handler of the script, then what follows it (notifications,
+    // an owed tick) and a hold it started, to its end.
     void runHandler(const std::function<void()>& handler);
-    // Runs every event due at or before `time`.
+    // Runs every event due at or before `time`, and on to the end of a hold.
     void runUntil(qint64 time);
     // Runs the queued notifications.
     void drainNotifications();
@@ -50,6 +56,8 @@ private:
         std::function<void()> end;
     };
     void afterHandler();
+    void handle(const std::function<void()>& handler);
+    bool held() const { return m_held && m_held(); }
     void runTick();
     bool nextPlayEnd(qint64 limit, PlayEnd& out);
 
@@ -61,4 +69,5 @@ private:
     std::vector<PlayEnd> m_ends;
     std::deque<std::function<void()>> m_notifications;
     std::function<void()> m_tick;
+    std::function<bool()> m_held;
 };
