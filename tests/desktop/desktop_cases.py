@@ -374,6 +374,7 @@ def tray_icon(context):
             # further apart than the double-click interval; a user would
             # double-click again.
             log("no window after the double click; double-clicking once more")
+            _icon, x, y = program.wait_tray_icon()
             session.windows.click(x, y, repeat=2)
             program.wait_main_window()
 

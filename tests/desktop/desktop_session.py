@@ -415,7 +415,8 @@ class Windows:
 
     def move(self, x, y):
         # xdotool's --sync waits for a motion event, which never comes when
-        # the pointer is already there.
+        # the pointer is already there, nor for a place off the screen.
+        check(0 <= x < SCREEN[0] and 0 <= y < SCREEN[1], f"({x}, {y}) lies off the screen")
         where = self.run("xdotool", "getmouselocation", "--shell").stdout
         if f"X={x}\n" in where and f"Y={y}\n" in where:
             return
@@ -1000,10 +1001,15 @@ class Program:
         return icons[0] if icons else None
 
     def wait_tray_icon(self, timeout=EVENT_LIMIT):
+        """The docked icon, once the tray host has laid it out on the screen:
+        a host that has just taken it in may still show it past the edge."""
         def docked():
             self.check_running()
-            return self.tray_icon()
-        return wait_for(docked, timeout, "the tray icon in the tray host")
+            icon = self.tray_icon()
+            if icon and 0 <= icon[1] < SCREEN[0] and 0 <= icon[2] < SCREEN[1]:
+                return icon
+            return None
+        return wait_for(docked, timeout, "the tray icon in the tray host, on the screen")
 
     def client_origin(self, window):
         """Screen position of the main window's client widget, below its menu
