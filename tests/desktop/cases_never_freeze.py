@@ -13,8 +13,8 @@ import struct
 import time
 
 from desktop_session import (CLIENT_WIDTH, EVENT_LIMIT, LEVELS, LOADED_PRESSURE, RATE,
-                             STRIKE_SECONDS, Session, TestFailure, Xlib, check, check_timing,
-                             cpu_pressure, log, stays_absent, wait_for)
+                             STRIKE_SECONDS, Session, TestFailure, Xlib, check, check_timing, log,
+                             machine_load, stays_absent, wait_for)
 
 # The main bell's Play button and the clock display, in the client area.
 PLAY_MAIN_BELL = (16 + 336 + 14, 120 + 8 + 12)
@@ -38,17 +38,15 @@ SHOW_LEAD = 4
 
 def check_prompt(took, most, what):
     """Judges how long something took against `most`; on a loaded machine
-    (see desktop_session.Dropouts) up to MOST_STALL more is the machine's
-    and is only reported. A held main thread takes many seconds."""
+    (see desktop_session.LoadedMachine) up to MOST_STALL more is the
+    machine's and is only reported. A held main thread takes many seconds."""
     if took <= most:
         return
-    pressure = cpu_pressure()
+    pressure, load = machine_load()
     loaded = pressure is not None and pressure >= LOADED_PRESSURE
-    check(loaded and took <= most + MOST_STALL,
-          f"{what} took {took:.2f} s, more than {most:.1f} s (CPU pressure "
-          f"{pressure if pressure is not None else 'unknown'} %)")
-    log(f"{what} took {took:.2f} s, more than {most:.1f} s: reported, the machine is loaded "
-        f"(CPU pressure {pressure} %)")
+    found = f"{what} took {took:.2f} s, more than {most:.1f} s ({load})"
+    check(loaded and took <= most + MOST_STALL, found)
+    log(f"{found}: reported, the machine is loaded")
 
 
 def click_client(session, program, window, point):

@@ -79,6 +79,17 @@ def starts_with_error_box_and_rings(session, program_path, profile, hour, what):
     check(status == 0, f"the program ended with status {status}")
 
 
+def refused_settings_ring(session, program_path, profile, path, what):
+    """A start beside the settings file `path` that it must refuse: it says so
+    and rings the hour, and the settings folder is left as it was."""
+    folder = os.path.dirname(path)
+    before = entries(folder)
+    starts_with_error_box_and_rings(session, program_path, profile,
+                                    h.utc("2026-12-16 10:00:00"), what)
+    check(entries(folder) == before,
+          f"the settings folder changed: {before} became {entries(folder)}")
+
+
 def settings_pipe(context):
     """The settings file is a named pipe: the start does not wait on it, says
     so in its error box, rings the defaults' hour, and leaves the pipe as it
@@ -90,11 +101,7 @@ def settings_pipe(context):
         path = settings_path(profile)
         os.makedirs(os.path.dirname(path))
         os.mkfifo(path)
-        before = entries(os.path.dirname(path))
-        starts_with_error_box_and_rings(session, program_path, profile,
-                                        h.utc("2026-12-16 10:00:00"), "the pipe")
-        check(entries(os.path.dirname(path)) == before,
-              f"the settings folder changed: {before} became {entries(os.path.dirname(path))}")
+        refused_settings_ring(session, program_path, profile, path, "the pipe")
 
 
 def settings_100mb(context):
@@ -120,11 +127,7 @@ def settings_100mb(context):
                 digest.update(block)
         size = os.path.getsize(path)
         log(f"a settings file of {size} bytes")
-        before = entries(os.path.dirname(path))
-        starts_with_error_box_and_rings(session, program_path, profile,
-                                        h.utc("2026-12-16 10:00:00"), "the 100 MB file")
-        check(entries(os.path.dirname(path)) == before,
-              f"the settings folder changed: {before} became {entries(os.path.dirname(path))}")
+        refused_settings_ring(session, program_path, profile, path, "the 100 MB file")
         after = hashlib.sha256()
         with open(path, "rb") as text:
             for chunk in iter(lambda: text.read(1 << 20), b""):

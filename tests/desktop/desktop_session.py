@@ -75,14 +75,21 @@ def cpu_pressure():
     return None
 
 
+def machine_load():
+    """The CPU pressure now (None where unknown), and the words that report
+    it with the load average beside a finding."""
+    pressure = cpu_pressure()
+    load = ", ".join(f"{figure:.2f}" for figure in os.getloadavg())
+    return pressure, (f"CPU pressure {pressure if pressure is not None else 'unknown'} %, "
+                      f"load average {load}")
+
+
 def check_timing(condition, message):
     """As check, for what a loaded machine can upset (see LoadedMachine)."""
     if condition:
         return
-    pressure = cpu_pressure()
-    load = ", ".join(f"{figure:.2f}" for figure in os.getloadavg())
-    found = (f"{message} (CPU pressure {pressure if pressure is not None else 'unknown'} %, "
-             f"load average {load})")
+    pressure, load = machine_load()
+    found = f"{message} ({load})"
     if pressure is not None and pressure < LOADED_PRESSURE:
         raise TestFailure(f"{found}: the machine was not loaded, so the program is at fault")
     if LoadedMachine.only_report:
