@@ -79,60 +79,64 @@ def starts_with_error_box_and_rings(session, program_path, profile, hour, what):
     check(status == 0, f"the program ended with status {status}")
 
 
-def refused_settings_ring(session, program_path, profile, path, what):
-    """A start beside the settings file `path` that it must refuse: it says so
-    and rings the hour, and the settings folder is left as it was."""
-    folder = os.path.dirname(path)
-    before = entries(folder)
-    starts_with_error_box_and_rings(session, program_path, profile,
-                                    h.utc("2026-12-16 10:00:00"), what)
-    check(entries(folder) == before,
-          f"the settings folder changed: {before} became {entries(folder)}")
+def refused_settings_ring(context, name, make, what):
+    """A start beside a settings file, made by `make(path)`, that it must
+    refuse: it says so and rings the hour, and the settings folder is left as
+    it was. `make` may return a check that the file itself is unchanged."""
+    with Session(name, context.artifacts) as session:
+        session.start()
+        program_path = session.install_program(context.build_dir, context.program, sounds="test")
+        profile = session.profile()
+        path = settings_path(profile)
+        folder = os.path.dirname(path)
+        os.makedirs(folder)
+        unchanged = make(path)
+        before = entries(folder)
+        starts_with_error_box_and_rings(session, program_path, profile,
+                                        h.utc("2026-12-16 10:00:00"), what)
+        check(entries(folder) == before,
+              f"the settings folder changed: {before} became {entries(folder)}")
+        if unchanged:
+            unchanged()
 
 
 def settings_pipe(context):
     """The settings file is a named pipe: the start does not wait on it, says
     so in its error box, rings the defaults' hour, and leaves the pipe as it
     is, written over neither by the window's close nor by Exit."""
-    with Session("settings_pipe", context.artifacts) as session:
-        session.start()
-        program_path = session.install_program(context.build_dir, context.program, sounds="test")
-        profile = session.profile()
-        path = settings_path(profile)
-        os.makedirs(os.path.dirname(path))
-        os.mkfifo(path)
-        refused_settings_ring(session, program_path, profile, path, "the pipe")
+    refused_settings_ring(context, "settings_pipe", os.mkfifo, "the pipe")
+
+
+def write_100mb_settings(path):
+    """A returning user's settings and 100 MB of another version's values;
+    returns the check that the file still holds every byte of them."""
+    digest = hashlib.sha256()
+    with open(path, "wb") as out:
+        head = b"[General]\n" + "".join(
+            f"{key}={value}\n" for key, value in sorted(h.returning_user().items())).encode()
+        out.write(head)
+        digest.update(head)
+        block = b"".join(b"Extra%08d=an extra value that another version keeps\n" % i
+                         for i in range(20000))
+        while out.tell() < 100 * 1000 * 1000:
+            out.write(block)
+            digest.update(block)
+    log(f"a settings file of {os.path.getsize(path)} bytes")
+
+    def unchanged():
+        after = hashlib.sha256()
+        with open(path, "rb") as text:
+            for chunk in iter(lambda: text.read(1 << 20), b""):
+                after.update(chunk)
+        check(after.digest() == digest.digest(), "the settings file's content changed")
+    return unchanged
 
 
 def settings_100mb(context):
     """A returning user's settings with 100 MB of another version's values
     beside them: the start completes at once, says the file is too large,
     rings the defaults' hour, and the file is left as it was, every byte."""
-    with Session("settings_100mb", context.artifacts) as session:
-        session.start()
-        program_path = session.install_program(context.build_dir, context.program, sounds="test")
-        profile = session.profile()
-        path = settings_path(profile)
-        os.makedirs(os.path.dirname(path))
-        digest = hashlib.sha256()
-        with open(path, "wb") as out:
-            head = b"[General]\n" + "".join(
-                f"{key}={value}\n" for key, value in sorted(h.returning_user().items())).encode()
-            out.write(head)
-            digest.update(head)
-            block = b"".join(b"Extra%08d=an extra value that another version keeps\n" % i
-                             for i in range(20000))
-            while out.tell() < 100 * 1000 * 1000:
-                out.write(block)
-                digest.update(block)
-        size = os.path.getsize(path)
-        log(f"a settings file of {size} bytes")
-        refused_settings_ring(session, program_path, profile, path, "the 100 MB file")
-        after = hashlib.sha256()
-        with open(path, "rb") as text:
-            for chunk in iter(lambda: text.read(1 << 20), b""):
-                after.update(chunk)
-        check(after.digest() == digest.digest(), "the settings file's content changed")
+    refused_settings_ring(context, "settings_100mb", write_100mb_settings, "the 100 MB file")
 
 
 def lock_faults(context):
