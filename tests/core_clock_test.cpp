@@ -474,7 +474,7 @@ TEST_F(BellClockTest, PreviewRingsTheBarsBellOrStopsBoth) {
 
 TEST_F(BellClockTest, ARandomBellRingsAfterItsDrawnWait) {
     clock.applyMode(Mode::Random, true);
-    clock.settingChanged(Setting::TimesPerDay, QStringLiteral("480"), 480); // range 2: waits 0 or 1
+    clock.settingChanged(Setting::TimesPerDay, QStringLiteral("480")); // range 2: waits 0 or 1
     int rang = 0;
     for (int minute = 0; minute < 60; ++minute) {
         for (const QString& line : at(QTime(10, minute))) {
@@ -482,7 +482,7 @@ TEST_F(BellClockTest, ARandomBellRingsAfterItsDrawnWait) {
         }
     }
     EXPECT_GT(rang, 0);
-    clock.settingChanged(Setting::TimesPerDay, QStringLiteral("3"), 3);
+    clock.settingChanged(Setting::TimesPerDay, QStringLiteral("3"));
     EXPECT_EQ(clock.randomBell().elapsed(), 0) << "a new count starts over";
     EXPECT_EQ(clock.randomBell().target(), 0);
 }
@@ -660,7 +660,7 @@ TEST_F(BellClockHoldTest, ABellsEndAfterTheHoldGoesBeforeTheKeptEvents) {
 }
 
 TEST_F(BellClockHoldTest, TheMeditationsNextPhaseWaitsForTheBell) {
-    clock.settingChanged(Setting::SittingMinutes, QStringLiteral("1"), 1);
+    clock.settingChanged(Setting::SittingMinutes, QStringLiteral("1"));
     clock.startStopPressed();
     at(QTime(10, 1));
     EXPECT_TRUE(clock.isHeld());
@@ -695,6 +695,12 @@ TEST(SettingsTableTest, KeysKindsAndDefaultsInSavingOrder) {
         {Setting::TimesPerDay, "TimesPerDay", SettingKind::Count, "3"},
         {Setting::SittingMinutes, "Time1", SettingKind::TypedNumber, "20"},
         {Setting::WalkingMinutes, "Time2", SettingKind::TypedNumber, "5"},
+        {Setting::QuietEnabled, "QuietEnabled", SettingKind::Lenient, "0"},
+        {Setting::QuietFrom, "QuietFrom", SettingKind::Lenient, "22:00"},
+        {Setting::QuietTo, "QuietTo", SettingKind::Lenient, "07:00"},
+        {Setting::QuietDays, "QuietDays", SettingKind::Lenient, "1111111"},
+        {Setting::PausedUntil, "PausedUntil", SettingKind::Lenient, ""},
+        {Setting::Volume, "Volume", SettingKind::Lenient, "100"},
     };
     ASSERT_EQ(kSettings.size(), std::size(expected));
     for (std::size_t i = 0; i < kSettings.size(); ++i) {
@@ -704,13 +710,23 @@ TEST(SettingsTableTest, KeysKindsAndDefaultsInSavingOrder) {
         EXPECT_STREQ(kSettings[i].key, expected[i].key);
         EXPECT_EQ(kSettings[i].kind, expected[i].kind);
         EXPECT_STREQ(kSettings[i].defaultText, expected[i].text);
+        EXPECT_EQ(settingNamed(QString::fromLatin1(expected[i].key).toUpper()), &kSettings[i])
+            << "found whatever the letter case";
+    }
+    EXPECT_EQ(settingNamed(QStringLiteral("Time3")), nullptr);
+    // The lenient keys' defaults are what the quiet hours write when unset.
+    const auto bellDefaults = quiet::bellSettingsValues({});
+    for (qsizetype i = 0; i < bellDefaults.size(); ++i) {
+        const SettingSpec& spec = kSettings[ClockSettings::kWindowSettings + std::size_t(i)];
+        EXPECT_EQ(bellDefaults[i].first, QLatin1String(spec.key));
+        EXPECT_EQ(bellDefaults[i].second, QLatin1String(spec.defaultText));
     }
 }
 
 TEST(ClockSettingsTest, ChangesKeepTheListAsEachKindIsStored) {
     ClockSettings settings;
     // Before the load there is no list; the change still counts.
-    settings.changed(Setting::Bell, QStringLiteral("a.wav"));
+    settings.edit(Setting::Bell, QStringLiteral("a.wav"));
     EXPECT_EQ(settings.list(), nullptr);
     EXPECT_TRUE(settings.isChanged());
     EXPECT_EQ(settings.text(Setting::Bell), QStringLiteral("a.wav"));
@@ -718,8 +734,7 @@ TEST(ClockSettingsTest, ChangesKeepTheListAsEachKindIsStored) {
 }
 
 // The load over a stored section: what it shows, which lines it keeps, and
-// whether the window starts hidden. Every value shown comes back as a
-// change, as the window's controls report it.
+// whether the window starts hidden.
 class MemoryStore : public SettingsStore {
 public:
     explicit MemoryStore(QList<StoredValue> values) : m_values(std::move(values)) {}
@@ -742,24 +757,15 @@ public:
     QList<StoredValue> values;
 };
 
-class EchoingDisplay : public SettingsDisplay {
+// What the load shows: it is never told back.
+class RecordingSettingsDisplay : public SettingsDisplay {
 public:
-    explicit EchoingDisplay(ClockSettings& settings) : m_settings(settings) {}
-    void showText(Setting setting, const QString& text) override {
-        if (text != m_settings.text(setting)) {
-            m_settings.changed(setting, text);
-        }
-    }
-    void showNumber(Setting setting, int value) override {
-        if (QString::number(value) != m_settings.text(setting)) {
-            m_settings.changed(setting, QString::number(value), value);
-        }
+    void showValue(Setting setting, const QString& text) override {
+        shown.append(settingKey(setting) + QLatin1Char('=') + text);
     }
     void showMode(Mode mode) override { shownMode = mode; }
+    QStringList shown;
     std::optional<Mode> shownMode;
-
-private:
-    ClockSettings& m_settings;
 };
 
 TEST(ClockSettingsTest, LoadFromEachKindOfSection) {
@@ -800,7 +806,7 @@ TEST(ClockSettingsTest, LoadFromEachKindOfSection) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ClockSettings settings;
-        EchoingDisplay display(settings);
+        RecordingSettingsDisplay display;
         MemoryBackend backend;
         backend.values = c.stored;
         settings.load(backend, display, kNoon);
@@ -845,7 +851,7 @@ TEST(ClockSettingsTest, LoadRefusesWhatItCannotRead) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ClockSettings settings;
-        EchoingDisplay display(settings);
+        RecordingSettingsDisplay display;
         MemoryBackend backend;
         backend.values = c.stored;
         try {
@@ -887,7 +893,7 @@ TEST(ClockSettingsTest, AnUnreadableStoreLoadsAsAFirstRunAndIsNeverWrittenTo) {
     RefusingBackend backend;
     EXPECT_FALSE(ClockSettings::holdsReturningUser(backend));
     ClockSettings settings;
-    EchoingDisplay display(settings);
+    RecordingSettingsDisplay display;
     try {
         settings.load(backend, display, kNoon);
         ADD_FAILURE() << "no error";
@@ -901,7 +907,7 @@ TEST(ClockSettingsTest, AnUnreadableStoreLoadsAsAFirstRunAndIsNeverWrittenTo) {
               QStringList({"Mode=Hourly", "Bell=bell.wav", "Quarter=sbell.wav", "TimesPerDay=3",
                            "Time1=20", "Time2=5"}));
 
-    settings.changed(Setting::Bell, QStringLiteral("c.wav"));
+    settings.edit(Setting::Bell, QStringLiteral("c.wav"));
     settings.modeApplied(Mode::Random, true);
     settings.setPausedUntil(kNoon.addSecs(3600));
     EXPECT_NO_THROW(settings.save());
@@ -927,7 +933,7 @@ TEST(ClockSettingsTest, ManyExtraValuesLoadInLinearTime) {
     timer.start();
     EXPECT_TRUE(ClockSettings::holdsReturningUser(backend));
     ClockSettings settings;
-    EchoingDisplay display(settings);
+    RecordingSettingsDisplay display;
     settings.load(backend, display, kNoon);
     // Looked up once per value one after the other, they took minutes.
     EXPECT_LT(timer.elapsed(), 5000);
@@ -945,7 +951,7 @@ TEST(ClockSettingsTest, TheBellValuesNeverStopTheLoad) {
         return StoredValue{QLatin1String(name), QLatin1String(value)};
     };
     ClockSettings settings;
-    EchoingDisplay display(settings);
+    RecordingSettingsDisplay display;
     MemoryBackend backend;
     backend.values = {text("Mode", "Hourly"),
                       text("TimesPerDay", "3"),
@@ -966,12 +972,12 @@ TEST(ClockSettingsTest, TheBellValuesNeverStopTheLoad) {
     EXPECT_EQ(bells.pausedUntil, QDateTime(kDay, QTime(13, 0), QTimeZone::utc()));
 
     ClockSettings late;
-    EchoingDisplay lateDisplay(late);
+    RecordingSettingsDisplay lateDisplay;
     late.load(backend, lateDisplay, kNoon.addSecs(3600));
     EXPECT_FALSE(late.bells().pausedUntil.isValid()) << "a pause over before the start";
 
     ClockSettings first;
-    EchoingDisplay firstDisplay(first);
+    RecordingSettingsDisplay firstDisplay;
     MemoryBackend empty;
     first.load(empty, firstDisplay, kNoon);
     EXPECT_EQ(first.list()->lines().size(), 6) << "a first run writes the six only";
@@ -1026,7 +1032,7 @@ QDateTime on(const QTime& time) {
 
 // Brings a fresh clock's meditation timer to the sitting, `minutes` long.
 void startSitting(BellClock& clock, int minutes) {
-    clock.settingChanged(Setting::SittingMinutes, QString::number(minutes), minutes);
+    clock.settingChanged(Setting::SittingMinutes, QString::number(minutes));
     clock.startStopPressed();
     clock.secondPassed(on(QTime(8, 0)));
     clock.bellEnded();
@@ -1097,7 +1103,7 @@ TEST(WarmUpTest, AheadOfEachKindOfBellAndOnlyThen) {
          QTime(10, 7), true},
         {"meditation: the closing chime",
          [](BellClock& clock) {
-             clock.settingChanged(Setting::WalkingMinutes, QStringLiteral("1"), 1);
+             clock.settingChanged(Setting::WalkingMinutes, QStringLiteral("1"));
              startSitting(clock, 1);
              clock.secondPassed(on(QTime(9, 0)));
              clock.secondPassed(on(QTime(9, 1)));
