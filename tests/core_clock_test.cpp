@@ -737,24 +737,27 @@ TEST(ClockSettingsTest, ChangesKeepTheListAsEachKindIsStored) {
 // whether the window starts hidden.
 class MemoryStore : public SettingsStore {
 public:
-    explicit MemoryStore(QList<StoredValue> values) : m_values(std::move(values)) {}
+    MemoryStore(QList<StoredValue> values, QStringList& written)
+        : m_values(std::move(values)), m_written(written) {}
     QList<StoredValue> readValues() override { return m_values; }
     void writeString(const QString& name, const QString& text) override {
-        written.append(name + QLatin1Char('=') + text);
+        m_written.append(name + QLatin1Char('=') + text);
     }
     void commit() override {}
-    QStringList written;
 
 private:
     QList<StoredValue> m_values;
+    QStringList& m_written;
 };
 
 class MemoryBackend : public SettingsBackend {
 public:
     std::unique_ptr<SettingsStore> openStore() override {
-        return std::make_unique<MemoryStore>(values);
+        return std::make_unique<MemoryStore>(values, written);
     }
     QList<StoredValue> values;
+    // What the stores opened here were written, in order.
+    QStringList written;
 };
 
 // What the load shows: it is never told back.
@@ -861,6 +864,102 @@ TEST(ClockSettingsTest, LoadRefusesWhatItCannotRead) {
             EXPECT_EQ(error.message(), QLatin1String(c.error));
         }
         EXPECT_EQ(display.shownMode, std::nullopt) << "the mode is applied last";
+        settings.save();
+        EXPECT_EQ(backend.written, QStringList()) << "nothing changed since the start";
+        settings.edit(Setting::Bell, QStringLiteral("a.wav"));
+        settings.save();
+        EXPECT_EQ(backend.written.size(), 6) << "an edit is a change";
+    }
+}
+
+// Each window setting, stored or typed: the value the clock holds, what its
+// control is shown, what a close saves and the number the clock counts with.
+// A stored number is held as its spin edit showed it set to that number:
+// within its limits, and shown only when that differs from what it showed.
+// A typed text is held as typed; only a count is saved as its number.
+TEST(ClockSettingsTest, EachValueStoredOrTypedAsHeldShownAndSaved) {
+    enum class From { Store, Typing };
+    constexpr auto Store = From::Store;
+    constexpr auto Typing = From::Typing;
+    const struct {
+        const char* name;
+        From from;
+        Setting setting;
+        const char* value;
+        const char* held;
+        // Null: the control keeps what it showed.
+        const char* shown;
+        const char* saved;
+        int number;
+    } cases[] = {
+        {"a count", Store, Setting::TimesPerDay, "7", "7", "7", "7", 7},
+        {"a count above its limit", Store, Setting::TimesPerDay, "150", "99", "99", "99", 99},
+        {"a count below its limit", Store, Setting::TimesPerDay, "0", "1", "1", "1", 1},
+        {"a negative count", Store, Setting::TimesPerDay, "-5", "1", "1", "1", 1},
+        {"a count in hex", Store, Setting::TimesPerDay, "$10", "16", "16", "16", 16},
+        {"a count after blanks", Store, Setting::TimesPerDay, "  12", "12", "12", "12", 12},
+        {"the count shown already", Store, Setting::TimesPerDay, "3", "3", nullptr, "3", 3},
+        {"the count shown already, written otherwise: saved as stored", Store, Setting::TimesPerDay,
+         "0x3", "3", nullptr, "0x3", 3},
+        {"sitting above its limit", Store, Setting::SittingMinutes, "150", "99", "99", "99", 99},
+        {"sitting of none", Store, Setting::SittingMinutes, "0", "1", "1", "1", 1},
+        {"walking of none", Store, Setting::WalkingMinutes, "0", "0", "0", "0", 0},
+        {"walking below its limit", Store, Setting::WalkingMinutes, "-3", "0", "0", "0", 0},
+        {"sitting that is no number: its line stays first", Store, Setting::SittingMinutes, "abc",
+         "20", nullptr, "abc", 20},
+        {"sitting beyond 32 bits", Store, Setting::SittingMinutes, "2147483648", "20", nullptr,
+         "2147483648", 20},
+        {"walking that is no number", Store, Setting::WalkingMinutes, "x", "5", nullptr, "x", 5},
+        {"a sound file", Store, Setting::Bell, "/home/u/gong.wav", "/home/u/gong.wav",
+         "/home/u/gong.wav", "/home/u/gong.wav", 0},
+        {"an empty sound file", Store, Setting::Quarter, "", "", "", "", 0},
+        {"a mode", Store, Setting::Mode, "Clock", "Clock", "Clock", "Clock", 0},
+        {"a mode in other letters: Hourly", Store, Setting::Mode, "clock", "Hourly", "Hourly",
+         "Hourly", 0},
+        {"a typed count above its limit, until the edit is left", Typing, Setting::TimesPerDay,
+         "150", "150", nullptr, "150", 150},
+        {"a typed count that is no number: saved as its minimum", Typing, Setting::TimesPerDay,
+         "abc", "abc", nullptr, "1", 1},
+        {"a typed count with a sign", Typing, Setting::TimesPerDay, "+8", "+8", nullptr, "8", 8},
+        {"typed sitting that is no number: saved as typed", Typing, Setting::SittingMinutes, "abc",
+         "abc", nullptr, "abc", 1},
+        {"typed walking emptied", Typing, Setting::WalkingMinutes, "", "", nullptr, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = settingKey(c.setting);
+        MemoryBackend backend;
+        for (std::size_t i = 0; i < ClockSettings::kWindowSettings; ++i) {
+            const QString name = QLatin1String(kSettings[i].key);
+            const bool stored = c.from == Store && name == key;
+            backend.values.append({name, stored ? QString::fromUtf8(c.value)
+                                                : QLatin1String(kSettings[i].defaultText)});
+        }
+        ClockSettings settings;
+        std::vector<Setting> changes;
+        settings.setChangeHandler([&](Setting setting) { changes.push_back(setting); });
+        RecordingSettingsDisplay display;
+        settings.load(backend, display, kNoon,
+                      [&settings](Mode mode) { settings.modeApplied(mode, true); });
+        if (c.from == Typing) {
+            settings.edit(c.setting, QString::fromUtf8(c.value));
+        }
+        EXPECT_EQ(settings.text(c.setting), QString::fromUtf8(c.held));
+        if (c.setting == Setting::Mode) {
+            ASSERT_TRUE(display.shownMode);
+            EXPECT_EQ(modes::storedName(*display.shownMode), QLatin1String(c.shown));
+            EXPECT_EQ(display.shown, QStringList());
+        } else {
+            EXPECT_EQ(display.shown,
+                      c.shown ? QStringList{key + QLatin1Char('=') + c.shown} : QStringList());
+            EXPECT_EQ(settings.number(c.setting), c.number);
+            // The clock takes up what changed, and only that.
+            const bool changed = c.shown || c.from == Typing;
+            EXPECT_EQ(changes, changed ? std::vector<Setting>{c.setting} : std::vector<Setting>{});
+        }
+        settings.save();
+        EXPECT_TRUE(backend.written.contains(key + QLatin1Char('=') + c.saved))
+            << backend.written.join(QLatin1Char(' ')).toStdString();
     }
 }
 
