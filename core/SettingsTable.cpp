@@ -1,5 +1,6 @@
 #include "core/SettingsTable.h"
 
+#include "core/QuietTime.h"
 #include "core/SoundFiles.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ const std::array<SettingSpec, 12> kSettings = {{
     {Setting::QuietTo, "QuietTo", SettingKind::Lenient, "07:00"},
     {Setting::QuietDays, "QuietDays", SettingKind::Lenient, "1111111"},
     {Setting::PausedUntil, "PausedUntil", SettingKind::Lenient, ""},
-    {Setting::Volume, "Volume", SettingKind::Lenient, "100", 0, 100},
+    {Setting::Volume, "Volume", SettingKind::Lenient, "100", 0, quiet::kFullVolume},
 }};
 
 const SettingSpec& settingSpec(Setting id) {
