@@ -88,12 +88,12 @@ void ClockSettings::load(SettingsBackend& backend, SettingsDisplay& display, con
         const auto limited = [this](Setting setting) {
             return limitedText(settingSpec(setting), StrToInt(m_list->value(settingKey(setting))));
         };
-        hold(Setting::TimesPerDay, limited(Setting::TimesPerDay), display);
-        hold(Setting::Bell, m_list->value(settingKey(Setting::Bell)), display);
-        hold(Setting::Quarter, m_list->value(settingKey(Setting::Quarter)), display);
+        loadValue(Setting::TimesPerDay, limited(Setting::TimesPerDay), display);
+        loadValue(Setting::Bell, m_list->value(settingKey(Setting::Bell)), display);
+        loadValue(Setting::Quarter, m_list->value(settingKey(Setting::Quarter)), display);
         try {
             for (const Setting minutes : {Setting::SittingMinutes, Setting::WalkingMinutes}) {
-                hold(minutes, limited(minutes), display);
+                loadValue(minutes, limited(minutes), display);
             }
         } catch (const AppError&) {
             // Both lengths are appended as held; the unreadable lines stay
@@ -153,7 +153,7 @@ void ClockSettings::edit(Setting setting, const QString& text) {
     store(setting, text);
 }
 
-void ClockSettings::hold(Setting setting, const QString& text, SettingsDisplay& display) {
+void ClockSettings::loadValue(Setting setting, const QString& text, SettingsDisplay& display) {
     // The display shows this value already.
     if (text == this->text(setting)) {
         return;

@@ -83,7 +83,7 @@ public:
 
 private:
     // Holds a loaded value that differs from the one held, and shows it.
-    void hold(Setting setting, const QString& text, SettingsDisplay& display);
+    void loadValue(Setting setting, const QString& text, SettingsDisplay& display);
     void store(Setting setting, const QString& text);
     void setListValue(Setting setting, const QString& value);
 
