@@ -87,12 +87,12 @@ void ClockSettings::load(SettingsBackend& backend, SettingsDisplay& display, con
     if (!mode.isEmpty()) {
         // A returning user.
         display.showNumber(Setting::TimesPerDay,
-                           StrToInt(m_list->value(settingKey(Setting::TimesPerDay))));
+                           toInteger(m_list->value(settingKey(Setting::TimesPerDay))));
         display.showText(Setting::Bell, m_list->value(settingKey(Setting::Bell)));
         display.showText(Setting::Quarter, m_list->value(settingKey(Setting::Quarter)));
         try {
             for (const Setting minutes : {Setting::SittingMinutes, Setting::WalkingMinutes}) {
-                display.showNumber(minutes, StrToInt(m_list->value(settingKey(minutes))));
+                display.showNumber(minutes, toInteger(m_list->value(settingKey(minutes))));
             }
         } catch (const AppError&) {
             // Both lengths are appended as shown; the unreadable lines stay

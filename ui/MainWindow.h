@@ -129,7 +129,6 @@ private:
     QString m_chosenFile;
 
     Label* m_clockLabel = nullptr;
-    Label* m_phaseLabel = nullptr;
     RadioGroup* m_modeGroup = nullptr;
     Panel* m_randomPanel = nullptr;
     SpinEdit* m_timesPerDayEdit = nullptr;
