@@ -86,7 +86,7 @@ void ClockSettings::load(SettingsBackend& backend, SettingsDisplay& display, con
         // A returning user. A number is held as its control would show it
         // set to the stored value: within its limits.
         const auto limited = [this](Setting setting) {
-            return limitedText(settingSpec(setting), StrToInt(m_list->value(settingKey(setting))));
+            return limitedText(settingSpec(setting), toInteger(m_list->value(settingKey(setting))));
         };
         loadValue(Setting::TimesPerDay, limited(Setting::TimesPerDay), display);
         loadValue(Setting::Bell, m_list->value(settingKey(Setting::Bell)), display);

@@ -120,19 +120,10 @@ bool MeditationTimer::bellEnded() {
             enter(MeditationPhase::FirstOpeningBell);
         } else {
             stop();
-            enter(MeditationPhase::StoppedOneBellLater);
+            m_laterBells = 1; // the bell end that ends the meditation counts
         }
         return true;
-    case MeditationPhase::Unused:
-        enter(MeditationPhase::Stopped);
-        return false;
     case MeditationPhase::Stopped:
-        enter(MeditationPhase::StoppedOneBellLater);
-        return false;
-    case MeditationPhase::StoppedOneBellLater:
-        enter(MeditationPhase::StoppedTwoBellsLater);
-        return false;
-    case MeditationPhase::StoppedTwoBellsLater:
         ++m_laterBells;
         return false;
     }

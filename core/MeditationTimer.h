@@ -14,23 +14,20 @@
 // Where the timer stands. A step that rings sets the next phase only after
 // the ring, so a failed ring leaves the phase as it was. Every bell end
 // moves one phase on, except where a phase waits for the minute; so the
-// phases also count bell ends that are no part of a meditation (an hourly
+// phases also follow bell ends that are no part of a meditation (an hourly
 // bell moves Idle to Armed), which is harmless because only a running timer
-// acts on the minute. The numbers are the ones the scenario trace prints.
-enum class MeditationPhase : int {
-    Idle = 0,              // never started
-    Armed = 1,             // the first opening bell rings at the next minute
-    FirstOpeningBell = 2,  // its end rings the second
-    SecondOpeningBell = 3, // its end rings the third and starts the sitting
-    Sitting = 4,           // counts the minutes down, then the stretching bell
-    Stretching = 5,        // at the next minute the first walking chime
-    WalkingChime = 6,      // its end rings the second and starts the walking
-    Walking = 7,           // counts the minutes down, then the closing chime
-    ClosingChime = 8,      // its end rings the second, then loops or stops
-    Unused = 9,            // no step leads here; it keeps the later numbers
-    Stopped = 10,          // by the user or at the end
-    StoppedOneBellLater = 11,
-    StoppedTwoBellsLater = 12, // later bell ends only count on (see number())
+// acts on the minute.
+enum class MeditationPhase {
+    Idle,              // never started
+    Armed,             // the first opening bell rings at the next minute
+    FirstOpeningBell,  // its end rings the second
+    SecondOpeningBell, // its end rings the third and starts the sitting
+    Sitting,           // counts the minutes down, then the stretching bell
+    Stretching,        // at the next minute the first walking chime
+    WalkingChime,      // its end rings the second and starts the walking
+    Walking,           // counts the minutes down, then the closing chime
+    ClosingChime,      // its end rings the second, then loops or stops
+    Stopped,           // by the user or at the end; later bell ends are counted
 };
 
 // What the timer shows.
@@ -69,9 +66,9 @@ public:
     // Whether the next minute rings one of the timer's bells.
     bool ringsAtNextMinute() const;
     MeditationPhase phase() const { return m_phase; }
-    // The phase's number, counting on past the last named phase for every
-    // further bell end.
-    int number() const { return static_cast<int>(m_phase) + m_laterBells; }
+    // The bell ends since the timer stopped, counting the one that ended a
+    // meditation at its closing chime; 0 in every other phase.
+    int laterBells() const { return m_laterBells; }
     int sittingLeft() const { return m_sitLeft; }
     int walkingLeft() const { return m_walkLeft; }
 

@@ -121,7 +121,7 @@ std::optional<int> parseDecimalInt(const QString& text) {
     return static_cast<int>(value);
 }
 
-int StrToInt(const QString& text) {
+int toInteger(const QString& text) {
     std::optional<int> result;
     const QStringView rest = QStringView(text).mid(skipBlanks(text));
     if (rest.startsWith(QLatin1Char('$')) ||

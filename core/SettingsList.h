@@ -41,4 +41,4 @@ std::optional<int> parseDecimalInt(const QString& text);
 
 // Also accepts "$", "x" or "0x" with up to eight hex digits after the
 // blanks. Raises AppError "'TEXT' is not a valid integer value".
-int StrToInt(const QString& text);
+int toInteger(const QString& text);

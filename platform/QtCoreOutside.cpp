@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
 
 namespace {
 // Far enough past the second that a timer firing a little early still
@@ -22,11 +23,37 @@ QDateTime nextTickTime(const QDateTime& now) {
     return now.addMSecs(nextTickMsecs(ms) - ms);
 }
 
-AlignedSecondTimer::AlignedSecondTimer(const WallClock& clock, QObject* parent)
-    : QObject(parent), m_clock(clock) {
+QtWakeUp::QtWakeUp() {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &AlignedSecondTimer::fire);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        if (m_handler) {
+            m_handler();
+        }
+    });
+}
+
+void QtWakeUp::setHandler(std::function<void()> handler) {
+    m_handler = std::move(handler);
+}
+
+void QtWakeUp::start(qint64 ms) {
+    m_timer.start(static_cast<int>(std::clamp<qint64>(ms, 0, std::numeric_limits<int>::max())));
+}
+
+AlignedSecondTimer::AlignedSecondTimer(const WallClock& clock, QObject* parent)
+    : QObject(parent), m_clock(clock), m_ownWakeUp(std::make_unique<QtWakeUp>()),
+      m_wakeUp(m_ownWakeUp.get()) {
+    m_wakeUp->setHandler([this] { fire(); });
+}
+
+AlignedSecondTimer::AlignedSecondTimer(const WallClock& clock, WakeUp& wakeUp, QObject* parent)
+    : QObject(parent), m_clock(clock), m_wakeUp(&wakeUp) {
+    m_wakeUp->setHandler([this] { fire(); });
+}
+
+AlignedSecondTimer::~AlignedSecondTimer() {
+    m_wakeUp->setHandler({});
 }
 
 void AlignedSecondTimer::start(std::function<void()> onTick) {
@@ -74,7 +101,7 @@ void AlignedSecondTimer::tick(qint64 now) {
 }
 
 void AlignedSecondTimer::arm(qint64 now) {
-    m_timer.start(static_cast<int>(std::max<qint64>(0, nextTickMsecs(now) - now)));
+    m_wakeUp->start(nextTickMsecs(now) - now);
 }
 
 void QtEventQueue::post(std::function<void()> handler) {

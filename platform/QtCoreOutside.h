@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <memory>
 
 class QtWallClock : public WallClock {
 public:
@@ -17,6 +18,28 @@ public:
 QDateTime nextTickTime(const QDateTime& now);
 qint64 nextTickMsecs(qint64 msecsSinceEpoch);
 
+// What the aligned timer waits with: one wake-up at a time, a new start
+// replacing the one pending. A wake-up that fell due while the thread was
+// held fires as soon as the thread is free.
+class WakeUp {
+public:
+    virtual ~WakeUp() = default;
+    virtual void setHandler(std::function<void()> handler) = 0;
+    virtual void start(qint64 ms) = 0;
+};
+
+// Qt's precise single-shot timer.
+class QtWakeUp : public WakeUp {
+public:
+    QtWakeUp();
+    void setHandler(std::function<void()> handler) override;
+    void start(qint64 ms) override;
+
+private:
+    QTimer m_timer;
+    std::function<void()> m_handler;
+};
+
 // A tick for every wall-clock second. A plain 1000 ms interval drifts and
 // can fire twice within one second or skip one; this timer is re-armed at
 // every tick for just after the next whole second. A tick that holds the
@@ -25,7 +48,11 @@ qint64 nextTickMsecs(qint64 msecsSinceEpoch);
 class AlignedSecondTimer : public QObject, public SecondTimer {
     Q_OBJECT
 public:
+    // Waits with Qt's timer.
     explicit AlignedSecondTimer(const WallClock& clock, QObject* parent = nullptr);
+    // Waits with `wakeUp`, which outlives the timer (virtual time in tests).
+    AlignedSecondTimer(const WallClock& clock, WakeUp& wakeUp, QObject* parent = nullptr);
+    ~AlignedSecondTimer() override;
     void start(std::function<void()> onTick) override;
     void tickOutOfTurn() override;
 
@@ -35,7 +62,8 @@ private:
     void arm(qint64 now);
 
     const WallClock& m_clock;
-    QTimer m_timer;
+    std::unique_ptr<WakeUp> m_ownWakeUp;
+    WakeUp* m_wakeUp;
     std::function<void()> m_onTick;
     qint64 m_lastSecond = -1;
     quint64 m_ticks = 0;

@@ -1,64 +1,29 @@
-#include "resources/VersionBlock.h"
+#include <cstdint>
 
-#include <QCoreApplication>
-#include <QFile>
-#include <cstring>
+// The executable carries its version as a fixed record after a signature,
+// so that a look at the file tells which version it is: the package checks
+// and the tests read it there. The program itself takes its version from
+// core/ProductIdentity.h and never reads this record.
+//
+// The layout: the 16 bytes of the signature, then the file version's two
+// 32-bit halves in the machine's order, major << 16 | minor and then
+// patch << 16 | build.
 
 namespace {
 
-// The record as it sits in the executable: a signature, then the version.
 struct VersionRecord {
     char signature[16];
-    quint32 fileVersionMS;
-    quint32 fileVersionLS;
+    std::uint32_t fileVersionMS;
+    std::uint32_t fileVersionLS;
 };
 
-// Nothing in the program refers to the record; `used` makes the compiler
-// emit it all the same, so it reaches the executable file, where
-// GetFileVersionText finds it. The tests check the built program for it.
+// Nothing refers to the record; `used` makes the compiler emit it all the
+// same, and CMake links this file into the executable itself rather than
+// from a library, so the linker keeps it.
 [[gnu::used]] const VersionRecord kVersionRecord = {
     {'T', 'E', 'S', 'S', 'A', 'L', 'Y', '-', 'V', 'E', 'R', 'S', 'I', 'O', 'N', '\1'},
-    (quint32(TESSALY_VERSION_MAJOR) << 16) | quint32(TESSALY_VERSION_MINOR),
-    (quint32(TESSALY_VERSION_PATCH) << 16) | quint32(TESSALY_VERSION_BUILD),
+    (std::uint32_t(TESSALY_VERSION_MAJOR) << 16) | std::uint32_t(TESSALY_VERSION_MINOR),
+    (std::uint32_t(TESSALY_VERSION_PATCH) << 16) | std::uint32_t(TESSALY_VERSION_BUILD),
 };
 
 } // namespace
-
-// Put together at run time, so the record is the only place in the file
-// where the whole signature stands.
-QByteArray versionBlockSignature() {
-    QByteArray signature("TESSALY-VERSION");
-    signature.append('\1');
-    return signature;
-}
-
-QString formatFileVersion(const FileVersion& v) {
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(v.ms >> 16)
-        .arg(v.ms & 0xFFFF)
-        .arg(v.ls >> 16)
-        .arg(v.ls & 0xFFFF);
-}
-
-std::optional<FileVersion> findFileVersion(const QByteArray& contents) {
-    const qsizetype at = contents.indexOf(versionBlockSignature());
-    if (at < 0 || at + qsizetype(sizeof(VersionRecord)) > contents.size()) {
-        return std::nullopt;
-    }
-    VersionRecord record;
-    std::memcpy(&record, contents.constData() + at, sizeof record);
-    return FileVersion{record.fileVersionMS, record.fileVersionLS};
-}
-
-QString fileVersionText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const auto version = findFileVersion(file.readAll());
-    return version ? formatFileVersion(*version) : QString();
-}
-
-QString GetFileVersionText() {
-    return fileVersionText(QCoreApplication::applicationFilePath());
-}

@@ -1,8 +1,8 @@
-#include "resources/VersionBlock.h"
 #include "ui/AboutBox.h"
 
 #include "support/TestSupport.h"
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -158,17 +158,15 @@ TEST_F(AboutBoxTest, TextsAndFonts) {
     EXPECT_TRUE(child<QPushButton>("OKButton")->font().bold());
 }
 
-// The line is read back from this executable's own version block, which the
-// test links like the program does.
-TEST_F(AboutBoxTest, VersionLineShowsTheFileVersion) {
-    const QString expected = QStringLiteral("Version = %1.%2.%3.%4")
-                                 .arg(TESSALY_VERSION_MAJOR)
-                                 .arg(TESSALY_VERSION_MINOR)
-                                 .arg(TESSALY_VERSION_PATCH)
-                                 .arg(TESSALY_VERSION_BUILD);
-    EXPECT_EQ(child<QLabel>("Version")->text(), expected);
-    EXPECT_EQ(child<QLabel>("Version")->text(),
-              QStringLiteral("Version = ") + GetFileVersionText());
+// The version line, from the version's one home, resources/VERSION.
+QString versionLine() {
+    QFile source(QStringLiteral(TESSALY_SOURCE_DIR "/resources/VERSION"));
+    EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+    return QStringLiteral("Version = ") + QString::fromUtf8(source.readLine()).trimmed();
+}
+
+TEST_F(AboutBoxTest, VersionLineShowsTheProgramsVersion) {
+    EXPECT_EQ(child<QLabel>("Version")->text(), versionLine());
     EXPECT_TRUE(child<QLabel>("Version")->font().bold());
 }
 
@@ -208,8 +206,7 @@ TEST_F(AboutBoxTest, OkHidesTheBoxWithoutDestroyingIt) {
     child<QPushButton>("OKButton")->click();
     EXPECT_FALSE(box.isVisible());
     box.show();
-    EXPECT_EQ(child<QLabel>("Version")->text(),
-              QStringLiteral("Version = ") + GetFileVersionText());
+    EXPECT_EQ(child<QLabel>("Version")->text(), versionLine());
     // The title bar's close button hides it in the same way.
     EXPECT_TRUE(box.close());
     EXPECT_FALSE(box.isVisible());

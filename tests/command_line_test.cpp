@@ -2,8 +2,8 @@
 // it prints, how it ends, and that it leaves the user's files and a running
 // instance (instance_probe, INSTANCE_PROBE) alone.
 #include "core/ProductIdentity.h"
-#include "resources/VersionBlock.h"
 #include "support/TestSupport.h"
+#include "support/VersionRecord.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -115,7 +115,7 @@ protected:
 };
 
 std::string versionLine() {
-    // The About box reads the same record from the executable.
+    // The About box shows the same version; the executable carries it too.
     return std::string(product::kDisplayName) + ' ' +
            fileVersionText(QStringLiteral(TESSALY_PROGRAM)).toStdString() + '\n';
 }

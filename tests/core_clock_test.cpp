@@ -208,6 +208,7 @@ TEST_F(MeditationTimerTest, OneSittingStepByStep) {
         Event event;
         P next;
         const char* ring; // "" for none
+        int laterBells = 0;
     } steps[] = {
         {Event::StartStop, P::Armed, ""},
         {Event::BellEnd, P::Armed, ""}, // some other bell ends: still waiting
@@ -222,8 +223,10 @@ TEST_F(MeditationTimerTest, OneSittingStepByStep) {
         {Event::BellEnd, P::Walking, "chime"},
         {Event::BellEnd, P::Walking, ""},
         {Event::Minute, P::ClosingChime, "chime+tap short"},
-        {Event::BellEnd, P::StoppedOneBellLater, "chime"},
-        {Event::BellEnd, P::StoppedTwoBellsLater, ""},
+        // The end that rings the closing chime's second stops the timer and
+        // counts as the first bell after the stop.
+        {Event::BellEnd, P::Stopped, "chime", 1},
+        {Event::BellEnd, P::Stopped, "", 2},
     };
     int n = 0;
     for (const auto& step : steps) {
@@ -231,6 +234,7 @@ TEST_F(MeditationTimerTest, OneSittingStepByStep) {
         rings.clear();
         send(step.event);
         EXPECT_EQ(timer.phase(), step.next);
+        EXPECT_EQ(timer.laterBells(), step.laterBells);
         EXPECT_EQ(rings, step.ring[0] ? std::vector<QString>{QLatin1String(step.ring)}
                                       : std::vector<QString>{});
     }
@@ -245,30 +249,36 @@ TEST_F(MeditationTimerTest, EveryPhaseOnEachEvent) {
         std::vector<Event> path;
         Event event;
         P next;
-        int number;
+        int laterBells;
         bool running;
     } cases[] = {
         // A bell end outside a meditation moves Idle on; harmless, since only
         // a running timer acts on the minute.
-        {{}, Event::BellEnd, P::Armed, 1, false},
+        {{}, Event::BellEnd, P::Armed, 0, false},
         {{}, Event::Minute, P::Idle, 0, false},
-        {{}, Event::StartStop, P::Armed, 1, true},
-        {{Event::StartStop}, Event::StartStop, P::Stopped, 10, false},
-        {{Event::StartStop, Event::Minute}, Event::StartStop, P::Stopped, 10, false},
-        {{Event::StartStop, Event::Minute}, Event::Minute, P::FirstOpeningBell, 2, true},
-        // After the stop, bell ends count on past the last named phase.
-        {{Event::StartStop, Event::StartStop}, Event::BellEnd, P::StoppedOneBellLater, 11, false},
+        {{}, Event::StartStop, P::Armed, 0, true},
+        {{Event::StartStop}, Event::StartStop, P::Stopped, 0, false},
+        {{Event::StartStop, Event::Minute}, Event::StartStop, P::Stopped, 0, false},
+        {{Event::StartStop, Event::Minute}, Event::Minute, P::FirstOpeningBell, 0, true},
+        // After the stop, bell ends are counted.
+        {{Event::StartStop, Event::StartStop}, Event::BellEnd, P::Stopped, 1, false},
         {{Event::StartStop, Event::StartStop, Event::BellEnd, Event::BellEnd},
          Event::BellEnd,
-         P::StoppedTwoBellsLater,
-         13,
+         P::Stopped,
+         3,
          false},
-        // Start again from anywhere arms it anew.
+        // Start again from anywhere arms it anew, and a new stop counts
+        // from nothing.
         {{Event::StartStop, Event::StartStop, Event::BellEnd, Event::BellEnd},
          Event::StartStop,
          P::Armed,
-         1,
+         0,
          true},
+        {{Event::StartStop, Event::StartStop, Event::BellEnd, Event::StartStop},
+         Event::StartStop,
+         P::Stopped,
+         0,
+         false},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -283,7 +293,7 @@ TEST_F(MeditationTimerTest, EveryPhaseOnEachEvent) {
         : c.event == Event::Minute  ? fresh.minutePassed()
                                     : void(fresh.bellEnded());
         EXPECT_EQ(fresh.phase(), c.next);
-        EXPECT_EQ(fresh.number(), c.number);
+        EXPECT_EQ(fresh.laterBells(), c.laterBells);
         EXPECT_EQ(fresh.isRunning(), c.running);
     }
 }

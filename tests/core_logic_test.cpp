@@ -96,9 +96,9 @@ TEST(SettingsListTest, AppendDoesNotLookAndAnEarlierLineHidesTheAppendedOne) {
     EXPECT_EQ(list.value(QStringLiteral("Time1")), QStringLiteral("20"));
 }
 
-// --- StrToInt
+// --- toInteger
 
-TEST(StrToIntTest, AcceptedForms) {
+TEST(ToIntegerTest, AcceptedForms) {
     const struct {
         const char* text;
         int value;
@@ -130,7 +130,7 @@ TEST(StrToIntTest, AcceptedForms) {
         const QString text = QString::fromUtf8(c.text);
         std::optional<int> got;
         try {
-            got = StrToInt(text);
+            got = toInteger(text);
         } catch (const AppError& error) {
             ADD_FAILURE() << c.text << ": " << error.what();
             continue;
@@ -139,7 +139,7 @@ TEST(StrToIntTest, AcceptedForms) {
     }
 }
 
-TEST(StrToIntTest, RejectedFormsRaiseTheConversionErrorWithTheWholeText) {
+TEST(ToIntegerTest, RejectedFormsRaiseTheConversionErrorWithTheWholeText) {
     const char* const cases[] = {
         "",    // empty
         "   ", // blanks only
@@ -170,7 +170,7 @@ TEST(StrToIntTest, RejectedFormsRaiseTheConversionErrorWithTheWholeText) {
     for (const char* c : cases) {
         const QString text = QString::fromUtf8(c);
         try {
-            const int value = StrToInt(text);
+            const int value = toInteger(text);
             ADD_FAILURE() << "'" << c << "' gave " << value;
         } catch (const AppError& error) {
             EXPECT_EQ(error.message(),

@@ -3,6 +3,7 @@
 // button bars enabling themselves.
 
 #include "Fakes.h"
+#include "TimerNumber.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/MediaPlayerBar.h"
 #include "platform/widgets/SpinEdit.h"
@@ -104,7 +105,6 @@ TEST_F(MainWindowTest, ControlsSitAtTheirPlaces) {
         {"lblTime2", "pTimer", {18, 63, 124, 16}},
         {"seWalkTimer", "pTimer", {152, 59, 49, 26}},
         {"bTimerStart", "pTimer", {258, 58, 80, 25}},
-        {"lblTimerChime", "client", {241, 4, 68, 24}},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.name);
@@ -128,8 +128,6 @@ TEST_F(MainWindowTest, TheWindowItself) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     fm->show();
     EXPECT_EQ(fm->minimumSize(), fm->maximumSize()) << "fixed size";
-    EXPECT_TRUE(control<Label>("lblTimerChime")->isHidden());
-    EXPECT_EQ(control<Label>("lblTimerChime")->text(), QStringLiteral("lblTimer"));
     EXPECT_EQ(control<Label>("lblTime")->text(), QStringLiteral("lblTime"))
         << "until the first tick";
 }
@@ -202,7 +200,6 @@ TEST_F(MainWindowTest, Hints) {
         {"bTimerStart", "Press to start meditation timer at top of next minute"},
         {"cbLoop", "Will continue to alternate sitting and walking"},
         {"lblTime", ""},
-        {"lblTimerChime", ""},
     };
     for (const auto& [name, hint] : hints) {
         SCOPED_TRACE(name);
@@ -324,7 +321,7 @@ TEST_F(MainWindowTest, TheWindowAnswersWhileAChimeHoldsTheClock) {
     loop.setHeld({}); // the test acts during the hold itself
     timer.start([&] { fm->secondPassed(); });
     events.after = [&] {
-        trace.line(QStringLiteral("notify"), {QString::number(fm->clock().timer().number())});
+        trace.line(QStringLiteral("notify"), {QString::number(timerNumber(fm->clock().timer()))});
     };
     loop.runHandler([&] { control<RadioGroup>("rgBellSelect")->button(2)->click(); });
     loop.runUntil(loop.now() + 15 * 60 * 1000); // 09:15:00, the quarter's chime

@@ -1,5 +1,5 @@
 // The tick's pure parts (the random draw, the clock label's text, when the
-// next tick is due) and the real aligned timer on the wall clock.
+// next tick is due) and the aligned timer, in virtual time and on Qt's timer.
 
 #include "core/ClockText.h"
 #include "core/RandomDraw.h"
@@ -11,11 +11,10 @@
 #include <QTimeZone>
 #include <QTimer>
 #include <algorithm>
-#include <chrono>
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <thread>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -244,7 +243,7 @@ TEST_F(ClockTextTest, MidnightToTheSecondShowsTheDateAlone) {
     }
 }
 
-// --- the real timer on the wall clock
+// --- the aligned timer
 
 // Records each tick: the wall-clock second it decoded and how far into that
 // second it ran.
@@ -256,16 +255,10 @@ struct TickLog {
     };
     std::vector<Tick> ticks;
     void record(const WallClock& clock) {
-        const qint64 ms = clock.now().toMSecsSinceEpoch();
+        const qint64 ms = clock.msecsSinceEpoch();
         ticks.push_back({ms / 1000, ms % 1000, ms});
     }
 };
-
-void runEventLoopFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 ::testing::AssertionResult eachSecondOnce(const std::vector<TickLog::Tick>& ticks, size_t from,
                                           size_t to) {
@@ -279,97 +272,133 @@ void runEventLoopFor(int ms) {
     return ::testing::AssertionSuccess();
 }
 
-TEST(AlignedSecondTimer, SeesEveryWallClockSecondExactlyOnce) {
-    QtWallClock clock;
-    AlignedSecondTimer timer(clock);
-    TickLog log;
-    timer.start([&] { log.record(clock); });
-    runEventLoopFor(20500);
+// Virtual time for the aligned timer: time passes only in run(), the
+// wake-up fires when due (or `lateMs` after, early when negative) and at once
+// when a handler held the thread past it. The wall clock follows that time,
+// unless a test sets it to stand still.
+class VirtualTime : public WallClock, public WakeUp {
+public:
+    explicit VirtualTime(const QDateTime& start) : m_ms(start.toMSecsSinceEpoch()) {}
 
-    ASSERT_GE(log.ticks.size(), 20u);
-    EXPECT_TRUE(eachSecondOnce(log.ticks, 0, log.ticks.size()));
-    // A tick runs a few milliseconds after its second begins, so that a
-    // bell starts on the minute; a drifting interval timer would wander
-    // through the whole second.
-    std::vector<qint64> late;
-    for (const auto& tick : log.ticks) {
-        late.push_back(tick.intoSecondMs);
+    QDateTime now() const override {
+        return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch(), QTimeZone::utc());
     }
-    std::nth_element(late.begin(), late.begin() + late.size() / 2, late.end());
-    EXPECT_LT(late[late.size() / 2], 25) << "median ms into the second";
+    qint64 msecsSinceEpoch() const override { return m_standing ? *m_standing : m_ms; }
+    void setHandler(std::function<void()> handler) override { m_handler = std::move(handler); }
+    void start(qint64 ms) override { m_due = m_ms + ms; }
+
+    // Lets `ms` pass; a handler may run it again inside (a modal loop).
+    void run(qint64 ms) {
+        const qint64 end = m_ms + ms;
+        while (m_due && *m_due + lateMs <= end) {
+            m_ms = std::max(m_ms, *m_due + lateMs);
+            m_due.reset();
+            if (m_handler) {
+                m_handler();
+            }
+        }
+        m_ms = std::max(m_ms, end);
+    }
+    // The thread is held: time passes and nothing fires.
+    void hold(qint64 ms) { m_ms += ms; }
+    void standStillAt(const QDateTime& time) { m_standing = time.toMSecsSinceEpoch(); }
+
+    qint64 lateMs = 0;
+
+private:
+    qint64 m_ms;
+    std::optional<qint64> m_standing;
+    std::optional<qint64> m_due;
+    std::function<void()> m_handler;
+};
+
+// However late or slightly early the wake-ups come, every tick decodes the
+// next second, and each lands as far into its second as that lateness: the
+// delays do not add up, as a plain interval's would.
+TEST(AlignedSecondTimer, SeesEveryWallClockSecondExactlyOnce) {
+    for (const qint64 late : {0, -2, 1, 5, 40, 700}) {
+        SCOPED_TRACE(late);
+        VirtualTime time(utc(2026, 12, 16, 10, 0, 0, 500));
+        time.lateMs = late;
+        AlignedSecondTimer timer(time, time);
+        TickLog log;
+        timer.start([&] { log.record(time); });
+        time.run(20500);
+
+        ASSERT_GE(log.ticks.size(), 20u);
+        EXPECT_TRUE(eachSecondOnce(log.ticks, 0, log.ticks.size()));
+        for (const auto& tick : log.ticks) {
+            ASSERT_EQ(tick.intoSecondMs, 3 + late) << "tick at " << tick.atMs;
+        }
+    }
 }
 
 // A tick that holds the thread (a slow handler) is followed by
 // one tick at once; the seconds it held are not made up, none comes twice.
 TEST(AlignedSecondTimer, HeldTickIsFollowedByOneTickAtOnce) {
-    QtWallClock clock;
-    AlignedSecondTimer timer(clock);
+    VirtualTime time(utc(2026, 12, 16, 10, 0, 0, 500));
+    AlignedSecondTimer timer(time, time);
     TickLog log;
     qint64 holdEndMs = 0;
     timer.start([&] {
-        log.record(clock);
+        log.record(time);
         if (log.ticks.size() == 2) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-            holdEndMs = clock.now().toMSecsSinceEpoch();
+            time.hold(2500);
+            holdEndMs = time.msecsSinceEpoch();
         }
     });
-    runEventLoopFor(6500);
+    time.run(6500);
 
     ASSERT_GE(log.ticks.size(), 5u);
     EXPECT_TRUE(eachSecondOnce(log.ticks, 0, 2));
     const auto& afterHold = log.ticks[2];
-    EXPECT_LT(afterHold.atMs - holdEndMs, 100) << "the tick after the hold waited";
+    EXPECT_EQ(afterHold.atMs, holdEndMs) << "the tick after the hold waited";
     EXPECT_GE(afterHold.second - log.ticks[1].second, 2) << "the held seconds were made up";
     EXPECT_TRUE(eachSecondOnce(log.ticks, 2, log.ticks.size()));
+    EXPECT_EQ(log.ticks[3].intoSecondMs, 3) << "back on the second after the hold";
 }
 
 // While a tick waits in a modal loop (an error box), the ticks go on.
 TEST(AlignedSecondTimer, TicksGoOnInsideAModalLoop) {
-    QtWallClock clock;
-    AlignedSecondTimer timer(clock);
+    VirtualTime time(utc(2026, 12, 16, 10, 0, 0, 500));
+    AlignedSecondTimer timer(time, time);
     TickLog log;
     int depth = 0;
     int ticksInside = 0;
     timer.start([&] {
-        log.record(clock);
+        log.record(time);
         if (depth > 0) {
             ++ticksInside;
         } else if (log.ticks.size() == 2) {
             ++depth;
-            runEventLoopFor(3200);
+            time.run(3200);
             --depth;
         }
     });
-    runEventLoopFor(6500);
+    time.run(6500);
 
     EXPECT_GE(ticksInside, 3);
     ASSERT_GE(log.ticks.size(), 6u);
     EXPECT_TRUE(eachSecondOnce(log.ticks, 0, log.ticks.size()));
 }
 
-class SettableClock : public WallClock {
-public:
-    QDateTime now() const override { return time; }
-    QDateTime time;
-};
-
 // The timer may fire before the second it was armed for has begun on the
 // wall clock; that second must not be ticked twice.
 TEST(AlignedSecondTimer, TimerFiringInTheSameSecondDoesNotTickAgain) {
-    SettableClock clock;
-    clock.time = utc(2026, 12, 16, 10, 0, 0, 500);
-    AlignedSecondTimer timer(clock);
+    VirtualTime time(utc(2026, 12, 16, 10, 0, 0, 500));
+    time.standStillAt(utc(2026, 12, 16, 10, 0, 0, 500));
+    AlignedSecondTimer timer(time, time);
     TickLog log;
-    timer.start([&] { log.record(clock); });
+    timer.start([&] { log.record(time); });
 
     // Due after 503 ms; the clock stands still, so every later firing
     // finds the same second.
-    runEventLoopFor(1300);
+    time.run(1300);
     ASSERT_EQ(log.ticks.size(), 1u);
-    EXPECT_EQ(log.ticks[0].second, clock.time.toMSecsSinceEpoch() / 1000);
+    EXPECT_EQ(log.ticks[0].second, time.msecsSinceEpoch() / 1000);
 
-    clock.time = utc(2026, 12, 16, 10, 0, 1, 10);
-    runEventLoopFor(600);
+    time.standStillAt(utc(2026, 12, 16, 10, 0, 1, 10));
+    time.run(600);
     ASSERT_EQ(log.ticks.size(), 2u);
     EXPECT_EQ(log.ticks[1].second, log.ticks[0].second + 1);
 }
@@ -377,13 +406,12 @@ TEST(AlignedSecondTimer, TimerFiringInTheSameSecondDoesNotTickAgain) {
 // The tick owed after a hold of the clock: after what was queued before it,
 // once, and the regular tick of its second is left out.
 TEST(AlignedSecondTimer, ATickOutOfTurnRunsAfterTheQueuedEventsOnce) {
-    SettableClock clock;
-    clock.time = utc(2026, 12, 16, 10, 0, 0, 500);
-    AlignedSecondTimer timer(clock);
+    VirtualTime time(utc(2026, 12, 16, 10, 0, 0, 500));
+    time.standStillAt(utc(2026, 12, 16, 10, 0, 0, 500));
+    AlignedSecondTimer timer(time, time);
     std::vector<QString> log;
-    timer.start([&] {
-        log.push_back(QStringLiteral("tick %1").arg(clock.time.toMSecsSinceEpoch() / 1000 % 60));
-    });
+    timer.start(
+        [&] { log.push_back(QStringLiteral("tick %1").arg(time.msecsSinceEpoch() / 1000 % 60)); });
     QObject context;
     QMetaObject::invokeMethod(
         &context, [&] { log.push_back(QStringLiteral("queued")); }, Qt::QueuedConnection);
@@ -392,11 +420,37 @@ TEST(AlignedSecondTimer, ATickOutOfTurnRunsAfterTheQueuedEventsOnce) {
     EXPECT_EQ(log, (std::vector<QString>{"queued", "tick 0"}));
 
     // The regular tick, due 503 ms after the start, finds the same second.
-    clock.time = utc(2026, 12, 16, 10, 0, 0, 900);
-    runEventLoopFor(700);
-    clock.time = utc(2026, 12, 16, 10, 0, 1, 10);
-    runEventLoopFor(600);
+    time.standStillAt(utc(2026, 12, 16, 10, 0, 0, 900));
+    time.run(700);
+    time.standStillAt(utc(2026, 12, 16, 10, 0, 1, 10));
+    time.run(600);
     EXPECT_EQ(log, (std::vector<QString>{"queued", "tick 0", "tick 1"}));
+}
+
+// Qt's timer under the real clock: the ticks come, each in a later second
+// than the one before. Waits for the ticks, however long a busy machine
+// takes to deliver them.
+TEST(AlignedSecondTimer, QtTimerTicksOnTheWallClock) {
+    QtWallClock clock;
+    AlignedSecondTimer timer(clock);
+    TickLog log;
+    QEventLoop loop;
+    timer.start([&] {
+        log.record(clock);
+        if (log.ticks.size() == 3) {
+            loop.quit();
+        }
+    });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+    giveUp.start(60000);
+    loop.exec();
+
+    ASSERT_EQ(log.ticks.size(), 3u) << "no three ticks in a minute";
+    for (size_t i = 1; i < log.ticks.size(); ++i) {
+        EXPECT_GT(log.ticks[i].second, log.ticks[i - 1].second);
+    }
 }
 
 } // namespace

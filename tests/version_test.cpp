@@ -1,6 +1,6 @@
-#include "resources/VersionBlock.h"
-
 #include "support/TestSupport.h"
+#include "support/VersionRecord.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -101,9 +101,10 @@ TEST(FileVersionText, ReadsTheBlockOfAFile) {
     EXPECT_EQ(fileVersionText(dir.filePath(QStringLiteral("missing"))), QString());
 }
 
-// The running executable carries the record: this test links it too.
+// The running executable carries the record: this test links it as the
+// program does.
 TEST(FileVersionText, RunningExecutableCarriesTheProjectVersion) {
-    EXPECT_EQ(GetFileVersionText(), expectedVersion());
+    EXPECT_EQ(fileVersionText(QCoreApplication::applicationFilePath()), expectedVersion());
 }
 
 // The version has one home, resources/VERSION; the built program must carry

@@ -3,7 +3,6 @@
 #include "core/ProductIdentity.h"
 #include "platform/widgets/Controls.h"
 #include "resources/AppIcon.h"
-#include "resources/VersionBlock.h"
 
 #include <QIcon>
 #include <QKeyEvent>
@@ -185,7 +184,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 }
 
 void AboutBox::showVersion() {
-    m_version->setText(QStringLiteral("Version = ") + GetFileVersionText());
+    m_version->setText(QStringLiteral("Version = ") + QLatin1String(product::kVersion));
     m_version->adjustSize();
 }
 

@@ -159,7 +159,6 @@ void MainWindow::secondPassed() {
     guarded([this] {
         const QDateTime now = m_outside.clock.now();
         m_clockLabel->setCaption(m_clockText(now));
-        m_phaseLabel->setCaption(QString::number(m_clock->timer().number()));
         // A release at second 0 may cut a bell before the minute's ring
         // starts a hold: its notification waits for that hold's end too.
         struct Step {

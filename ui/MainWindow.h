@@ -134,7 +134,6 @@ private:
     bool m_showingClockValues = false;
 
     Label* m_clockLabel = nullptr;
-    Label* m_phaseLabel = nullptr;
     RadioGroup* m_modeGroup = nullptr;
     Panel* m_randomPanel = nullptr;
     SpinEdit* m_timesPerDayEdit = nullptr;

@@ -107,10 +107,6 @@ void MainWindow::buildLayout() {
     m_clockLabel->setMinimumWidth(62);
     m_clockLabel->resize(kClientWidth - 233 - 8, 24);
     m_clockLabel->setFitToWidth(true);
-    m_phaseLabel =
-        place(new Label(QStringLiteral("lblTimer"), client), names::kPhaseLabel, 241, 4, 68, 24);
-    m_phaseLabel->setFont(clockFont);
-    m_phaseLabel->hide();
 
     m_modeGroup =
         place(new RadioGroup({QStringLiteral("Hourly"), QStringLiteral("15 Minutes"),

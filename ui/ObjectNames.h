@@ -10,7 +10,6 @@ namespace object_names {
 inline constexpr char kWindow[] = "fmMain";
 inline constexpr char kClient[] = "client";
 inline constexpr char kClockLabel[] = "lblTime";
-inline constexpr char kPhaseLabel[] = "lblTimerChime";
 inline constexpr char kModeGroup[] = "rgBellSelect";
 inline constexpr char kRandomPanel[] = "pnlRandom";
 inline constexpr char kTimesPerDayEdit[] = "seTimesPerDay";

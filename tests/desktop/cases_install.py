@@ -16,7 +16,7 @@ PREFIX = "/usr"
 EXECUTABLE = "tessaly-clock"
 DATA_FOLDER = "tessaly-clock"
 VERSION = "3.2.2.5"
-# The version record the About box reads from the program's own file.
+# The version record the program carries in its file.
 VERSION_SIGNATURE = b"TESSALY-VERSION\x01"
 
 

@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "Scenario.h"
+#include "TimerNumber.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/MediaPlayerBar.h"
 #include "platform/widgets/SpinEdit.h"
@@ -148,7 +149,8 @@ void Runner::start(qint64 startMs) {
     m_windowWatch = std::make_unique<VisibilityWatch>(*m_trace, QStringLiteral("window"));
     m_fm->installEventFilter(m_windowWatch.get());
     m_events->after = [this] {
-        m_trace->line(QStringLiteral("notify"), {QString::number(m_fm->clock().timer().number())});
+        m_trace->line(QStringLiteral("notify"),
+                      {QString::number(timerNumber(m_fm->clock().timer()))});
     };
     watchTexts();
 
@@ -309,7 +311,7 @@ void Runner::dump(const QString& what) {
     }
     const BellClock& clock = m_fm->clock();
     m_trace->line(QStringLiteral("state"),
-                  {QStringLiteral("timer=%1").arg(clock.timer().number()),
+                  {QStringLiteral("timer=%1").arg(timerNumber(clock.timer())),
                    QStringLiteral("sit=%1").arg(clock.timer().sittingLeft()),
                    QStringLiteral("walk=%1").arg(clock.timer().walkingLeft()),
                    QStringLiteral("release=%1").arg(clock.releasePending() ? 1 : 0),

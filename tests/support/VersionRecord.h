@@ -1,11 +1,12 @@
 #pragma once
 
+// Reads the version record an executable carries (resources/VersionBlock.cpp)
+// out of its file, as a packager or a file manager would.
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
-// The file version is carried inside the executable as a fixed record after
-// a signature, so it can be read back from the file itself.
 struct FileVersion {
     quint32 ms = 0; // major << 16 | minor
     quint32 ls = 0; // patch << 16 | build
@@ -17,8 +18,7 @@ QString formatFileVersion(const FileVersion& version);
 // The version record found in a file's contents, if any.
 std::optional<FileVersion> findFileVersion(const QByteArray& contents);
 
-// The version of the running executable, or the empty text without one.
-QString GetFileVersionText();
+// The version in the file at `path`, or the empty text without one.
 QString fileVersionText(const QString& path);
 
 // The signature that opens the record, for tests that build a fake one.
