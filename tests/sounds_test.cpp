@@ -1,9 +1,12 @@
 // The bell sounds are made by bellsynth at build time. These tests hold them to
 // what the player and the listener need: a format the player reads, lengths that
-// fit each use, no clipping, no clicks, a chime that can be cut after any change
-// without a click and is rung at a ringer's even beat, loudness balanced across
-// the set (EBU R128), enough body left on small speakers, and a main bell whose
-// doublets beat gently rather than in a deep, regular wobble.
+// fit each use, no clipping, no clicks, sounds that ring out to silence, a chime
+// that rings the hour's Westminster phrase, can be cut after any change without
+// a click and is rung at a ringer's even beat, loudness balanced across the set
+// (EBU R128), enough body left on small speakers, a main bell whose level wavers
+// gently while its fundamental beats deeply, bowls led by their note, tower
+// bells struck with a clang and a ringer's differing strokes, and a room that
+// does not colour what it carries.
 
 #include "core/SoundFiles.h"
 

@@ -492,7 +492,7 @@ const TowerBell chimeBell{.reference = 330.0,
                           .sustain = 0.8,
                           .split = 0.8,
                           .balance = 0.25,
-                          .clang = 0.55};
+                          .clang = 0.65};
 // The hour bell: the tower's biggest, hung free.
 const TowerBell hourBell{.reference = 330.0,
                          .sizeExponent = 0.5,
