@@ -729,6 +729,9 @@ int writePiece(const std::string& what, const std::filesystem::path& path) {
     } else {
         return usage();
     }
+    if (channels.empty()) {
+        throw std::runtime_error("nothing to write");
+    }
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = static_cast<int>(channels.size());
