@@ -9,7 +9,8 @@ namespace presence {
 DBusAsker::DBusAsker(QDBusConnection bus, QString what)
     : m_bus(std::move(bus)), m_what(std::move(what)) {}
 
-void DBusAsker::call(QDBusMessage message, std::function<void(const QVariant&)> answered) {
+void DBusAsker::call(QDBusMessage message, std::function<void(const QVariant&)> answered,
+                     const QString& meansNone) {
     if (!m_bus.isConnected()) {
         tellAbsent(QStringLiteral("no bus: %1").arg(m_bus.lastError().message()));
         answered(QVariant());
@@ -18,12 +19,14 @@ void DBusAsker::call(QDBusMessage message, std::function<void(const QVariant&)> 
     message.setAutoStartService(false);
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, kDBusTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, watcher, answered = std::move(answered)] {
+            [this, watcher, meansNone, answered = std::move(answered)] {
                 watcher->deleteLater();
                 const QDBusMessage reply = watcher->reply();
                 if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-                    tellAbsent(reply.errorMessage().isEmpty() ? reply.errorName()
-                                                              : reply.errorMessage());
+                    if (meansNone.isEmpty() || reply.errorName() != meansNone) {
+                        tellAbsent(reply.errorMessage().isEmpty() ? reply.errorName()
+                                                                  : reply.errorMessage());
+                    }
                     answered(QVariant());
                     return;
                 }

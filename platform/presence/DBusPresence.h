@@ -32,8 +32,10 @@ public:
     const QDBusConnection& bus() const { return m_bus; }
     // `answered` gets the first argument of the reply (properties'
     // variants unwrapped), or an invalid QVariant when there is none; it is
-    // never called after the asker is destroyed.
-    void call(QDBusMessage message, std::function<void(const QVariant&)> answered);
+    // never called after the asker is destroyed. An error named in
+    // `meansNone` is an answer too (a setting never set), not said.
+    void call(QDBusMessage message, std::function<void(const QVariant&)> answered,
+              const QString& meansNone = {});
     // Says once on stderr that the source reads as not holding, and why.
     void tellAbsent(const QString& why);
 

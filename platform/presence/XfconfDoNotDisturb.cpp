@@ -17,13 +17,16 @@ public:
         QDBusMessage message = QDBusMessage::createMethodCall(
             service, QStringLiteral("/org/xfce/Xfconf"), service, QStringLiteral("GetProperty"));
         message << QStringLiteral("xfce4-notifyd") << QStringLiteral("/do-not-disturb");
-        // A property never set (the switch never touched) is refused, and
-        // is said once as any other refusal: it reads as off all the same.
-        m_asker.call(std::move(message), [answer = std::move(answer)](const QVariant& on) {
-            Presence presence;
-            presence.doNotDisturb = on.toBool();
-            answer(presence);
-        });
+        // xfconf refuses a property never set: the switch never touched,
+        // which is off.
+        m_asker.call(
+            std::move(message),
+            [answer = std::move(answer)](const QVariant& on) {
+                Presence presence;
+                presence.doNotDisturb = on.toBool();
+                answer(presence);
+            },
+            QStringLiteral("org.xfce.Xfconf.Error.PropertyNotFound"));
     }
 
 private:
