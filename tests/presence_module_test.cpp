@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -226,6 +227,30 @@ TEST_F(PulseCall, NoSoundServerReadsAsNotHoldingSaidOnce) {
     EXPECT_EQ(g_warnings.size(), 1);
 }
 
+// A server that takes the connection and never answers: the source answers
+// by its own time limit, and one destroyed while it waits never answers.
+TEST_F(ModuleSources, SilentSoundServerAnswersNotHoldingByTheTimeLimit) {
+    QTemporaryDir folder;
+    QLocalServer silent;
+    ASSERT_TRUE(silent.listen(folder.filePath(QStringLiteral("native"))));
+    qputenv("PULSE_SERVER", ("unix:" + silent.fullServerName()).toUtf8());
+    {
+        const auto waiting = fromModule(presencemodule::kCall);
+        bool answered = false;
+        waiting->ask([&](const Presence&) { answered = true; });
+        ASSERT_TRUE(silent.waitForNewConnection(30000));
+        EXPECT_FALSE(answered);
+    }
+    const auto source = fromModule(presencemodule::kCall);
+    QElapsedTimer took;
+    took.start();
+    EXPECT_EQ(ask(*source), Presence{});
+    EXPECT_GE(took.elapsed(), 1500);
+    qunsetenv("PULSE_SERVER");
+    ASSERT_EQ(g_warnings.size(), 1);
+    EXPECT_TRUE(g_warnings[0].contains(QLatin1String("in time"))) << g_warnings[0].toStdString();
+}
+
 // --- the X server
 
 class X11Sources : public ModuleSources {
@@ -335,6 +360,34 @@ TEST_F(X11Sources, FullScreenIsTheActiveWindowsStateAndNotOurOwnWindows) {
         EXPECT_EQ(answer->fullScreen, step.expected) << step.what;
     }
     EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
+}
+
+// The same through a window manager that keeps the EWMH properties itself,
+// as a desktop's does, with the window made full-screen and active by wmctrl.
+TEST_F(X11Sources, FullScreenSetThroughAWindowManager) {
+    Server openbox(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    const xcb_window_t id = window();
+    xcb_map_window(m_connection, id);
+    xcb_flush(m_connection);
+    const auto source = fromModule(presencemodule::kFullScreen);
+    const QString hex = QStringLiteral("0x%1").arg(id, 8, 16, QLatin1Char('0'));
+    const auto wmctrl = [&](const QStringList& arguments) {
+        return QProcess::execute(QStringLiteral("wmctrl"), arguments) == 0;
+    };
+    // The window manager takes the window over once it runs.
+    ASSERT_TRUE(askUntil(*source, [&](const Presence&) {
+        QProcess list;
+        list.start(QStringLiteral("wmctrl"), {QStringLiteral("-l")});
+        list.waitForFinished();
+        return list.readAllStandardOutput().contains(hex.toLatin1());
+    }));
+    ASSERT_TRUE(wmctrl({QStringLiteral("-i"), QStringLiteral("-a"), hex}));
+    ASSERT_TRUE(wmctrl({QStringLiteral("-i"), QStringLiteral("-r"), hex, QStringLiteral("-b"),
+                        QStringLiteral("add,fullscreen")}));
+    EXPECT_TRUE(askUntil(*source, [](const Presence& p) { return p.fullScreen; }));
+    ASSERT_TRUE(wmctrl({QStringLiteral("-i"), QStringLiteral("-r"), hex, QStringLiteral("-b"),
+                        QStringLiteral("remove,fullscreen")}));
+    EXPECT_TRUE(askUntil(*source, [](const Presence& p) { return !p.fullScreen; }));
 }
 
 TEST_F(X11Sources, IdleTimeGrowsWithoutInputAndStartsAgainAtInput) {
