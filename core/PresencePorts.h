@@ -107,10 +107,12 @@ class PresenceSource {
 public:
     using Answer = std::function<void(const Presence&)>;
     virtual ~PresenceSource() = default;
-    // Finds out what holds now. `answer` is called on the GUI thread, once
-    // per ask, within a few seconds however the desktop behaves: at once
-    // or later, and never after the source is destroyed. A source that
-    // hears of a change between asks may call the latest `answer` again.
+    // Finds out what holds now. `answer` is called on the GUI thread within
+    // a few seconds however the desktop behaves: at once or later, and
+    // never after the source is destroyed. An ask made while the source's
+    // previous one is still out may be answered once for both, through the
+    // latest `answer`. A source that hears of a change between asks may
+    // call the latest `answer` again.
     // An absent source (no bus, no such service, no display) answers that
     // nothing holds, and says once on stderr why.
     virtual void ask(Answer answer) = 0;

@@ -82,8 +82,12 @@ private:
     // The property's 32-bit values, none when it is not set as `type`.
     std::vector<uint32_t> property(xcb_get_property_cookie_t cookie, xcb_atom_t type) {
         std::vector<uint32_t> values;
-        if (xcb_get_property_reply_t* reply =
-                xcb_get_property_reply(m_connection, cookie, nullptr)) {
+        // The window may be gone by now: its error is taken here, or it
+        // would wait in the connection's queue, which nothing reads.
+        xcb_generic_error_t* error = nullptr;
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection, cookie, &error);
+        std::free(error);
+        if (reply) {
             if (reply->type == type && reply->format == 32) {
                 const auto* first = static_cast<const uint32_t*>(xcb_get_property_value(reply));
                 values.assign(first, first + xcb_get_property_value_length(reply) / 4);
