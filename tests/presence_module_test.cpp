@@ -5,7 +5,9 @@
 // Also the loading of the module: nothing before the first ask, and a
 // module that cannot be found reads as not holding, said once.
 
+#include "core/ProductIdentity.h"
 #include "platform/presence/PresenceModule.h"
+#include "platform/presence/PresenceSources.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -113,6 +115,31 @@ private:
 };
 
 // --- loading
+
+bool moduleMapped() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) &&
+           maps.readAll().contains(QByteArray(product::kPresenceModuleFile));
+}
+
+// Runs in a process of its own (tests/CMakeLists.txt): the module is loaded
+// for good once any test has asked one of its sources.
+TEST_F(ModuleSources, DesktopSourcesLoadNothingBeforeTheFirstAsk) {
+    ASSERT_FALSE(moduleMapped());
+    PresenceWatch watch([] { return desktopSources({QStringLiteral(TESSALY_BINARY_DIR)}); });
+    EXPECT_FALSE(moduleMapped());
+    watch.refresh();
+    // Every source answers by its time limit, whatever this machine offers.
+    QElapsedTimer waited;
+    waited.start();
+    while (watch.unanswered() > 0 && waited.elapsed() < 30000) {
+        QEventLoop pause;
+        QTimer::singleShot(20, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+    EXPECT_EQ(watch.unanswered(), 0);
+    EXPECT_TRUE(moduleMapped());
+}
 
 TEST_F(ModuleSources, ModuleNotFoundReadsAsNotHoldingSaidOnce) {
     const std::shared_ptr<ModuleLoader> module = presenceModule({QStringLiteral("/nonexistent")});

@@ -13,6 +13,14 @@
 #include <QDir>
 
 namespace presence {
+namespace {
+
+bool waylandSession() {
+    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+}
+
+} // namespace
 
 QStringList moduleFolders() {
     const QDir program(QCoreApplication::applicationDirPath());
@@ -30,13 +38,20 @@ PresenceWatch::Sources desktopSources(const QStringList& folders) {
     sources.push_back(moduleSource(module, presencemodule::kGnomeBanners));
     // A call
     sources.push_back(moduleSource(module, presencemodule::kCall));
-    // A full-screen window
-    sources.push_back(moduleSource(module, presencemodule::kFullScreen));
-    // A locked screen, and the time away
+    // A locked screen, and the time away as logind has it
     sources.push_back(screenSaverActive(session, ScreenSaverService::Freedesktop));
     sources.push_back(screenSaverActive(session, ScreenSaverService::Gnome));
     sources.push_back(logindSession(QDBusConnection::systemBus()));
-    sources.push_back(moduleSource(module, presencemodule::kIdle));
+    // In a Wayland session an X server (Xwayland) sees only its own
+    // clients: a Wayland window's full screen stays hidden from it, and
+    // typing into one would count as being away.
+    if (waylandSession()) {
+        qWarning("A Wayland session: a full-screen window is not detected, and the time away is "
+                 "read from logind only");
+    } else {
+        sources.push_back(moduleSource(module, presencemodule::kFullScreen));
+        sources.push_back(moduleSource(module, presencemodule::kIdle));
+    }
     return sources;
 }
 
