@@ -169,6 +169,33 @@ TEST_P(EachDBusSource, AbsentServiceReadsAsNotHoldingAndIsSaidOnce) {
 INSTANTIATE_TEST_SUITE_P(Sources, EachDBusSource, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// The notification server announces its changes: once asked, the source
+// tells them without another ask.
+TEST_F(DBusSources, NotificationsReportDoNotDisturbAsItChanges) {
+    Services services({QStringLiteral("notifications")});
+    const auto source = notificationsInhibited(QDBusConnection::sessionBus());
+    QList<Presence> answers;
+    source->ask([&](const Presence& presence) { answers << presence; });
+    const auto waitFor = [&](qsizetype count) {
+        QElapsedTimer waited;
+        waited.start();
+        while (answers.size() < count && waited.elapsed() < 30000) {
+            QEventLoop pause;
+            QTimer::singleShot(20, &pause, &QEventLoop::quit);
+            pause.exec();
+        }
+    };
+    waitFor(1);
+    services.command("dnd on");
+    waitFor(2);
+    services.command("dnd off");
+    waitFor(3);
+    ASSERT_EQ(answers.size(), 3);
+    EXPECT_EQ(answers[0], Presence{});
+    EXPECT_EQ(answers[1], dnd());
+    EXPECT_EQ(answers[2], Presence{});
+}
+
 TEST_F(DBusSources, XfconfSwitchNeverTouchedReadsAsOff) {
     Services services({QStringLiteral("xfconf")});
     const auto source = xfconfDoNotDisturb(QDBusConnection::sessionBus());
