@@ -19,8 +19,16 @@ inline constexpr char kQuarterTap[] = "sInvite.wav";
 inline constexpr char kChime[] = "clock.wav";
 inline constexpr char kStrike[] = "clock2.wav";
 
-inline constexpr std::array<const char*, 6> kAll{kMainBell,   kQuarterBell, kMainTap,
-                                                 kQuarterTap, kChime,       kStrike};
+// More bells to choose from in the bell edits, each as loud as the main bell.
+inline constexpr char kDeepBowl[] = "deep-bowl.wav";
+inline constexpr char kBrightBowl[] = "bright-bowl.wav";
+inline constexpr char kTempleGong[] = "temple-gong.wav";
+inline constexpr char kTingsha[] = "tingsha.wav";
+inline constexpr char kTowerBell[] = "tower-bell.wav";
+
+inline constexpr std::array<const char*, 11> kAll{kMainBell,   kQuarterBell, kMainTap,  kQuarterTap,
+                                                  kChime,      kStrike,      kDeepBowl, kBrightBowl,
+                                                  kTempleGong, kTingsha,     kTowerBell};
 
 // The chime recording's rate, and the sample at which each of its four
 // changes ends: one change is the first quarter, all four the full hour.

@@ -132,6 +132,26 @@ TEST_F(MainWindowTest, TheWindowItself) {
         << "until the first tick";
 }
 
+// The sounds' folder holds the bells to choose from: the dialog opens there, on
+// the edit's own sound, until the user has chosen a file, and then on that file.
+TEST_F(MainWindowTest, SoundDialogOpensInTheSoundsFolderUntilAFileIsChosen) {
+    // FakeProcess finds every sound beside the executable, /opt/tessaly/tessaly-clock.
+    Edit* bell = control<Edit>("edtBellSound");
+    Edit* quarter = control<Edit>("edtQuarterSound");
+    ASSERT_TRUE(bell && quarter);
+    emit bell->doubleClicked(); // cancelled
+    emit quarter->doubleClicked();
+    dialog.outcomes.push_back(QStringLiteral("/home/me/gong.wav"));
+    emit bell->doubleClicked();
+    emit quarter->doubleClicked();
+    EXPECT_EQ(dialog.openedOn, (std::vector<QString>{QStringLiteral("/opt/tessaly/bell.wav"),
+                                                     QStringLiteral("/opt/tessaly/sbell.wav"),
+                                                     QStringLiteral("/opt/tessaly/bell.wav"),
+                                                     QStringLiteral("/home/me/gong.wav")}));
+    EXPECT_EQ(bell->text(), QStringLiteral("/home/me/gong.wav"));
+    EXPECT_EQ(quarter->text(), QStringLiteral("sbell.wav")) << "its dialog was cancelled";
+}
+
 TEST_F(MainWindowTest, TextsDefaultsAndLimits) {
     EXPECT_EQ(control<Edit>("edtBellSound")->text(), QStringLiteral("bell.wav"));
     EXPECT_EQ(control<Edit>("edtQuarterSound")->text(), QStringLiteral("sbell.wav"));

@@ -1,9 +1,12 @@
 // The bell sounds are made by bellsynth at build time. These tests hold them to
 // what the player and the listener need: a format the player reads, lengths that
-// fit each use, no clipping, no clicks, a chime that can be cut after any change
-// without a click and is rung at a ringer's even beat, loudness balanced across
-// the set (EBU R128), enough body left on small speakers, and a main bell whose
-// doublets beat gently rather than in a deep, regular wobble.
+// fit each use, no clipping, no clicks, sounds that ring out to silence, a chime
+// that rings the hour's Westminster phrase, can be cut after any change without
+// a click and is rung at a ringer's even beat, loudness balanced across the set
+// (EBU R128), enough body left on small speakers, a main bell whose level wavers
+// gently while its fundamental beats deeply, bowls led by their note, tower
+// bells struck with a clang and a ringer's differing strokes, and a room that
+// does not colour what it carries.
 
 #include "core/SoundFiles.h"
 
@@ -14,7 +17,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <complex>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +138,51 @@ double decibels(double ratio) {
     return 20.0 * std::log10(ratio);
 }
 
+// Hann-windowed amplitude of x[begin, end) at `hz`: a steady sine of amplitude
+// A reads A.
+double amplitudeAt(const std::vector<double>& x, double rate, std::size_t begin, std::size_t end,
+                   double hz) {
+    end = std::min(end, x.size());
+    if (begin >= end) {
+        return 0.0;
+    }
+    const auto length = static_cast<double>(end - begin);
+    const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi * hz / rate);
+    std::complex<double> turn = 1.0;
+    std::complex<double> sum{};
+    double weights = 0.0;
+    for (std::size_t n = begin; n < end; ++n) {
+        const double w = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi *
+                                              (static_cast<double>(n - begin) + 0.5) / length);
+        sum += w * x[n] * turn;
+        turn *= step;
+        weights += w;
+    }
+    return 2.0 * std::abs(sum) / weights;
+}
+
+// The strongest partial between `lowHz` and `highHz`, as amplitudeAt reads it,
+// on a grid fine enough that no peak falls between its points.
+double strongestBetween(const std::vector<double>& x, double rate, std::size_t begin,
+                        std::size_t end, double lowHz, double highHz) {
+    const double step = 0.25 * rate / static_cast<double>(std::max<std::size_t>(end - begin, 1));
+    double strongest = 0.0;
+    for (double hz = lowHz; hz <= highHz; hz += step) {
+        strongest = std::max(strongest, amplitudeAt(x, rate, begin, end, hz));
+    }
+    return strongest;
+}
+
+// Energy of x[begin, end).
+double energyBetween(const std::vector<double>& x, std::size_t begin, std::size_t end) {
+    end = std::min(end, x.size());
+    double sum = 0.0;
+    for (std::size_t n = begin; n < end; ++n) {
+        sum += x[n] * x[n];
+    }
+    return sum;
+}
+
 // Integrated loudness (LUFS) and true peak (dBFS) as EBU R128 measures them.
 struct Loudness {
     double lufs;
@@ -165,6 +215,14 @@ std::optional<Loudness> loudness(const Audio& a) {
     return result;
 }
 
+// A sound's file name as a test's name: letters, digits and underscores only.
+std::string testName(const char* file) {
+    std::string name = file;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return std::isalnum(c) == 0; }, '_');
+    return name;
+}
+
 std::optional<Audio> loadSound(const char* name) {
     return load(fs::path(TESSALY_SOUND_DIR) / name);
 }
@@ -194,9 +252,16 @@ const SoundCase soundCases[] = {
     {sounds::kQuarterBell, 0, 0, 8.0, 12.0, 3.0},
     {sounds::kMainTap, 0, 0, 1.0, 2.0, 6.0},
     {sounds::kQuarterTap, 0, 0, 1.0, 2.0, 9.0},
-    // Nothing past the last cut is ever played, so a long tail would be waste.
-    {sounds::kChime, 1, chimeRate, static_cast<double>(changeEnds.back()) / chimeRate, 25.0, 0.0},
-    {sounds::kStrike, 0, 0, 3.0, 5.0, 0.0},
+    // Past the last cut the bells ring out, and no longer than that needs.
+    {sounds::kChime, 1, chimeRate, static_cast<double>(changeEnds.back()) / chimeRate + 1.0, 25.0,
+     0.0},
+    // Long enough for the hour's last stroke to ring out.
+    {sounds::kStrike, 0, 0, 12.0, 20.0, 0.0},
+    {sounds::kDeepBowl, 0, 0, 20.0, 40.0, 0.0},
+    {sounds::kBrightBowl, 0, 0, 8.0, 20.0, 0.0},
+    {sounds::kTempleGong, 0, 0, 15.0, 30.0, 0.0},
+    {sounds::kTingsha, 0, 0, 5.0, 15.0, 0.0},
+    {sounds::kTowerBell, 0, 0, 10.0, 20.0, 0.0},
 };
 
 void PrintTo(const SoundCase& c, std::ostream* os) {
@@ -242,6 +307,31 @@ TEST_P(SoundFile, StartsAndEndsWithoutAClick) {
     EXPECT_LE(peak(*audio, end - frames(*audio, 0.010), end), minus24Db);
 }
 
+// A sound rings out to silence: it never stops on a ringing bell, at its end or
+// anywhere before it. A level that falls 20 dB within 5 ms is a chop, not a decay.
+TEST_P(SoundFile, RingsOutToSilenceWithoutAChop) {
+    const auto audio = open();
+    ASSERT_TRUE(audio);
+    const sf_count_t end = audio->info.frames;
+    EXPECT_LE(peak(*audio, end - frames(*audio, 0.010), end), minus60Db);
+
+    const std::vector<double> x = mono(*audio);
+    const auto frame = static_cast<std::size_t>(frames(*audio, 0.005));
+    double before = 0.0;
+    for (std::size_t start = 0; start + frame <= x.size(); start += frame) {
+        double sum = 0.0;
+        for (std::size_t n = start; n < start + frame; ++n) {
+            sum += x[n] * x[n];
+        }
+        const double level = std::sqrt(sum / static_cast<double>(frame));
+        if (before > minus60Db) {
+            ASSERT_GE(decibels(level / before), -20.0)
+                << "at " << static_cast<double>(start) / audio->info.samplerate << " s";
+        }
+        before = level;
+    }
+}
+
 // Loudness as the ear weighs it, on its own and against the main bell, with room
 // left between the samples for the player's resampling.
 TEST_P(SoundFile, IsAsLoudAsItsRoleAsksAndPeaksBelowMinusOneDb) {
@@ -275,9 +365,7 @@ TEST_P(SoundFile, KeepsItsBodyThroughASmallSpeaker) {
 
 INSTANTIATE_TEST_SUITE_P(Generated, SoundFile, ::testing::ValuesIn(soundCases),
                          [](const ::testing::TestParamInfo<SoundCase>& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), '.', '_');
-                             return name;
+                             return testName(info.param.name);
                          });
 
 // 100 ms RMS level in dB, every 10 ms.
@@ -337,6 +425,48 @@ TEST(MainBell, BeatsGentlyRatherThanWobbling) {
     EXPECT_LE(above - below, 6.0);
 }
 
+// Where tower bells are struck in frames [begin, end) of `bright`, a recording
+// high-passed above the bells' long-ringing partials: 5 ms frames whose level
+// jumps to at least twice the loudest of the 50 ms before, and no more than
+// 40 dB below the loudest stroke of the recording.
+std::vector<sf_count_t> strokeOnsets(const std::vector<double>& bright, int rate, sf_count_t begin,
+                                     sf_count_t end) {
+    const auto frame = static_cast<std::size_t>(0.005 * rate);
+    std::vector<double> level;
+    for (std::size_t start = 0; start + frame <= bright.size(); start += frame) {
+        double sum = 0.0;
+        for (std::size_t n = start; n < start + frame; ++n) {
+            sum += bright[n] * bright[n];
+        }
+        level.push_back(std::sqrt(sum / static_cast<double>(frame)));
+    }
+    const double floor = 0.01 * *std::max_element(level.begin(), level.end());
+    constexpr std::size_t lookBack = 10;
+    constexpr std::size_t refractory = 20; // one stroke, however it rings in
+    std::vector<sf_count_t> found;
+    std::size_t last = 0;
+    for (std::size_t j = static_cast<std::size_t>(begin) / frame;
+         j < level.size() && static_cast<sf_count_t>(j * frame) < end; ++j) {
+        if (static_cast<sf_count_t>(j * frame) < begin || level[j] < floor ||
+            (!found.empty() && j < last + refractory)) {
+            continue;
+        }
+        double before = 0.0;
+        for (std::size_t k = j >= lookBack ? j - lookBack : 0; k < j; ++k) {
+            before = std::max(before, level[k]);
+        }
+        if (level[j] >= 2.0 * before) {
+            found.push_back(static_cast<sf_count_t>(j * frame));
+            last = j;
+        }
+    }
+    return found;
+}
+
+// A stroke opens with a burst of high partials that the bells still ringing
+// have long lost: onsets are found above 2.5 kHz.
+constexpr double onsetCutoff = 2500.0; // Hz
+
 class Chime : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -344,45 +474,11 @@ protected:
         ASSERT_TRUE(clock);
         ASSERT_EQ(clock->info.samplerate, chimeRate);
         ASSERT_GE(clock->info.frames, changeEnds.back());
-        // A stroke opens with a burst of high partials that the bells still
-        // ringing have long lost: onsets are found above 2.5 kHz.
-        bright = highPassed(mono(*clock), 2500.0, chimeRate);
+        bright = highPassed(mono(*clock), onsetCutoff, chimeRate);
     }
 
-    // The strokes in frames [begin, end): 5 ms frames whose level jumps to at
-    // least twice the loudest of the 50 ms before, and no more than 40 dB below
-    // the loudest stroke of the recording.
     std::vector<sf_count_t> strokes(sf_count_t begin, sf_count_t end) const {
-        const auto frame = static_cast<std::size_t>(0.005 * chimeRate);
-        std::vector<double> level;
-        for (std::size_t start = 0; start + frame <= bright.size(); start += frame) {
-            double sum = 0.0;
-            for (std::size_t n = start; n < start + frame; ++n) {
-                sum += bright[n] * bright[n];
-            }
-            level.push_back(std::sqrt(sum / static_cast<double>(frame)));
-        }
-        const double floor = 0.01 * *std::max_element(level.begin(), level.end());
-        constexpr std::size_t lookBack = 10;
-        constexpr std::size_t refractory = 20; // one stroke, however it rings in
-        std::vector<sf_count_t> found;
-        std::size_t last = 0;
-        for (std::size_t j = static_cast<std::size_t>(begin) / frame;
-             j < level.size() && static_cast<sf_count_t>(j * frame) < end; ++j) {
-            if (static_cast<sf_count_t>(j * frame) < begin || level[j] < floor ||
-                (!found.empty() && j < last + refractory)) {
-                continue;
-            }
-            double before = 0.0;
-            for (std::size_t k = j >= lookBack ? j - lookBack : 0; k < j; ++k) {
-                before = std::max(before, level[k]);
-            }
-            if (level[j] >= 2.0 * before) {
-                found.push_back(static_cast<sf_count_t>(j * frame));
-                last = j;
-            }
-        }
-        return found;
+        return strokeOnsets(bright, chimeRate, begin, end);
     }
 
     std::optional<Audio> clock;
@@ -430,6 +526,238 @@ TEST_F(Chime, EachChangeStrikesFourNotesAtAnEvenBeatThenRests) {
     }
 }
 
+// The four quarter bells, each known by its note (the prime) and its nominal, an
+// octave above, which leads a tower bell's sound. Either alone can mislead: the
+// bells are tuned to one scale, so one bell's tierce or quint lies on another's
+// nominal or prime.
+struct ChimeBell {
+    const char* note;
+    double hz;
+};
+constexpr std::array<ChimeBell, 4> chimeBells{
+    {{"B3", 246.94}, {"E4", 329.63}, {"F#4", 369.99}, {"G#4", 415.30}}};
+
+// The hour's phrase, one change in each span between cuts: changes 2, 3, 4 and
+// 5 of the Westminster quarters, so that half past rings 2 and 3 and the hour
+// resolves to E4 before its strokes.
+const std::array<std::array<std::string, 4>, 4> hoursPhrase{{{"E4", "G#4", "F#4", "B3"},
+                                                             {"E4", "F#4", "G#4", "E4"},
+                                                             {"G#4", "E4", "F#4", "B3"},
+                                                             {"B3", "F#4", "G#4", "E4"}}};
+
+// The bell just struck is the one whose prime and nominal grew the most over the
+// stroke.
+TEST_F(Chime, RingsChangesTwoToFiveOneInEachSpan) {
+    const std::vector<double> x = mono(*clock);
+    const auto window = static_cast<std::size_t>(0.300 * chimeRate);
+    const auto gap = static_cast<std::size_t>(0.015 * chimeRate);
+    sf_count_t begin = 0;
+    for (std::size_t c = 0; c < changeEnds.size(); ++c) {
+        SCOPED_TRACE("span " + std::to_string(c + 1));
+        const std::vector<sf_count_t> at = strokes(begin, changeEnds[c]);
+        ASSERT_EQ(at.size(), 4U);
+        std::array<std::string, 4> heard;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const auto onset = static_cast<std::size_t>(at[k]);
+            const std::size_t beforeEnd = onset > gap ? onset - gap : 0;
+            const std::size_t beforeBegin = beforeEnd > window ? beforeEnd - window : 0;
+            double grown = -1.0;
+            for (const ChimeBell& bell : chimeBells) {
+                double growth = 0.0;
+                for (const double partial : {bell.hz, 2.0 * bell.hz}) {
+                    growth +=
+                        amplitudeAt(x, chimeRate, onset + gap, onset + gap + window, partial) -
+                        amplitudeAt(x, chimeRate, beforeBegin, beforeEnd, partial);
+                }
+                if (growth > grown) {
+                    grown = growth;
+                    heard[k] = bell.note;
+                }
+            }
+        }
+        EXPECT_EQ(heard, hoursPhrase[c]);
+        begin = changeEnds[c];
+    }
+}
+
+// Past the last cut the bells ring on and die away: no new stroke, and a level
+// that only falls, save the gentle waver of the bells' beating.
+TEST_F(Chime, RingsOutAfterTheLastCut) {
+    EXPECT_TRUE(strokes(changeEnds.back(), clock->info.frames).empty());
+    const std::vector<double> x = mono(*clock);
+    const Envelope envelope =
+        rmsEnvelope(std::vector<double>(x.begin() + changeEnds.back(), x.end()), chimeRate);
+    ASSERT_FALSE(envelope.db.empty());
+    const auto second = static_cast<std::size_t>(1.0 / Envelope::hop);
+    for (std::size_t j = second; j < envelope.db.size(); ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_LE(envelope.db[j], envelope.db[j - second] + 1.0);
+    }
+}
+
+// A tower bell is struck with iron: the stroke opens with a bright clang, energy
+// above 4 kHz in its first 30 ms, that dies within a fifth of a second while
+// the bell's partials ring on.
+struct StrikeCase {
+    const char* name;
+    bool chime; // several strokes, found as the chime's are; else one, at the start
+};
+
+void PrintTo(const StrikeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TowerBellStrike : public ::testing::TestWithParam<StrikeCase> {};
+
+TEST_P(TowerBellStrike, OpensWithABrightClangThatDiesFast) {
+    const auto audio = loadSound(GetParam().name);
+    ASSERT_TRUE(audio);
+    const int rate = audio->info.samplerate;
+    const std::vector<double> x = mono(*audio);
+    const std::vector<double> clang = highPassed(x, 4000.0, rate);
+    const std::vector<sf_count_t> onsets =
+        GetParam().chime
+            ? strokeOnsets(highPassed(x, onsetCutoff, rate), rate, 0, audio->info.frames)
+            : std::vector<sf_count_t>{0};
+    ASSERT_FALSE(onsets.empty());
+    const auto ms = [rate](double milliseconds) {
+        return static_cast<std::size_t>(milliseconds * rate / 1000.0);
+    };
+    double share = 1e9;
+    double fall = 1e9;
+    for (const sf_count_t at : onsets) {
+        SCOPED_TRACE("stroke at " + std::to_string(static_cast<double>(at) / rate) + " s");
+        // The onsets are found to a 5 ms frame.
+        const std::size_t from = static_cast<std::size_t>(at) > ms(5) ? at - ms(5) : 0;
+        const double opening = energyBetween(clang, from, from + ms(35));
+        const double shareDb = 10.0 * std::log10(opening / energyBetween(x, from, from + ms(35)));
+        const double fallDb =
+            10.0 * std::log10(energyBetween(clang, from + ms(200), from + ms(235)) / opening);
+        EXPECT_GE(shareDb, -20.0);
+        EXPECT_LE(fallDb, -20.0);
+        share = std::min(share, shareDb);
+        fall = std::min(fall, -fallDb);
+    }
+    std::printf("%-14s above 4 kHz: at least %.1f dB of the opening, falls at least %.1f dB\n",
+                GetParam().name, share, fall);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, TowerBellStrike,
+                         ::testing::Values(StrikeCase{sounds::kChime, true},
+                                           StrikeCase{sounds::kStrike, false},
+                                           StrikeCase{sounds::kTowerBell, false}),
+                         [](const ::testing::TestParamInfo<StrikeCase>& info) {
+                             return testName(info.param.name);
+                         });
+
+// A bowl is known by its note, its lowest mode; the modes above it give the
+// bowl its colour, and a small bowl struck with a stick has them strong. (The
+// deep bowl is left out: below 200 Hz its note would vanish on a small speaker,
+// so its second mode is made to sing as strongly as the note.)
+struct BowlCase {
+    const char* name;
+    double fundamental;    // Hz
+    double maxSecondBelow; // dB the second mode may lie under the fundamental
+};
+
+void PrintTo(const BowlCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr double secondModeRatio = 2.828; // of a ring bending in its plane
+
+class Bowl : public ::testing::TestWithParam<BowlCase> {};
+
+TEST_P(Bowl, LeadsWithItsNoteAndKeepsItsSecondModeNearIt) {
+    const BowlCase& c = GetParam();
+    const auto audio = loadSound(c.name);
+    ASSERT_TRUE(audio);
+    const double rate = audio->info.samplerate;
+    const std::vector<double> x = mono(*audio);
+    // The first two seconds, as the ear first takes the bowl in.
+    const auto end = static_cast<std::size_t>(2.0 * rate);
+    const double note =
+        strongestBetween(x, rate, 0, end, 0.99 * c.fundamental, 1.01 * c.fundamental);
+    const double second = strongestBetween(x, rate, 0, end, 0.96 * secondModeRatio * c.fundamental,
+                                           1.04 * secondModeRatio * c.fundamental);
+    const double below = decibels(note / second);
+    std::printf("%-16s second mode %.1f dB under the note\n", c.name, below);
+    EXPECT_GE(below, 0.0) << "the second mode leads";
+    EXPECT_LE(below, c.maxSecondBelow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, Bowl,
+                         ::testing::Values(BowlCase{sounds::kQuarterBell, 587.33, 8.0},
+                                           BowlCase{sounds::kMainBell, 146.83, 30.0},
+                                           BowlCase{sounds::kBrightBowl, 880.00, 30.0}),
+                         [](const ::testing::TestParamInfo<BowlCase>& info) {
+                             return testName(info.param.name);
+                         });
+
+// A large bowl's slow "wah": its fundamental's doublet, struck well off its
+// axes, beats deeply. Measured on the fundamental alone, its level taken every
+// 10 ms over the first 10 s with the decay's straight line (in dB) taken out.
+struct BeatCase {
+    const char* name;
+    double fundamental; // Hz
+};
+
+void PrintTo(const BeatCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LargeBowl : public ::testing::TestWithParam<BeatCase> {};
+
+TEST_P(LargeBowl, FundamentalBeatsAtLeast8DbDeepInTheFirst10Seconds) {
+    const auto audio = loadSound(GetParam().name);
+    ASSERT_TRUE(audio);
+    const double rate = audio->info.samplerate;
+    const std::vector<double> x = mono(*audio);
+    const auto window = static_cast<std::size_t>(0.100 * rate);
+    const auto hop = static_cast<std::size_t>(0.010 * rate);
+    const auto last = static_cast<std::size_t>(10.0 * rate);
+    ASSERT_GE(x.size(), last);
+    // Shifted down to 0 Hz and averaged over 100 ms: the fundamental's envelope,
+    // free of the modes hundreds of hertz above it.
+    const double w = 2.0 * std::numbers::pi * GetParam().fundamental / rate;
+    std::vector<double> times;
+    std::vector<double> db;
+    for (std::size_t start = hop * 10; start + window <= last; start += hop) {
+        std::complex<double> sum{};
+        for (std::size_t n = start; n < start + window; ++n) {
+            sum += x[n] * std::polar(1.0, -w * static_cast<double>(n));
+        }
+        times.push_back(static_cast<double>(start) / rate);
+        db.push_back(decibels(std::abs(sum) / static_cast<double>(window) + 1e-12));
+    }
+    const double count = static_cast<double>(times.size());
+    const double meanT = std::accumulate(times.begin(), times.end(), 0.0) / count;
+    const double meanDb = std::accumulate(db.begin(), db.end(), 0.0) / count;
+    double sxy = 0.0;
+    double sxx = 0.0;
+    for (std::size_t j = 0; j < times.size(); ++j) {
+        sxy += (times[j] - meanT) * (db[j] - meanDb);
+        sxx += (times[j] - meanT) * (times[j] - meanT);
+    }
+    const double slope = sxy / sxx;
+    double above = -1e9;
+    double below = 1e9;
+    for (std::size_t j = 0; j < times.size(); ++j) {
+        const double residual = db[j] - (meanDb + slope * (times[j] - meanT));
+        above = std::max(above, residual);
+        below = std::min(below, residual);
+    }
+    std::printf("%-16s fundamental beats %.1f dB peak to trough\n", GetParam().name, above - below);
+    EXPECT_GE(above - below, 8.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, LargeBowl,
+                         ::testing::Values(BeatCase{sounds::kMainBell, 146.83},
+                                           BeatCase{sounds::kDeepBowl, 110.00}),
+                         [](const ::testing::TestParamInfo<BeatCase>& info) {
+                             return testName(info.param.name);
+                         });
+
 class BellSynth : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -452,6 +780,18 @@ protected:
         }
         command.append(" 2>/dev/null");
         return std::system(command.c_str());
+    }
+
+    // `bellsynth OPTION FILE`: one of the pieces the sounds are made of.
+    std::optional<Audio> piece(const std::string& option) const {
+        const fs::path file = root / "piece.wav";
+        std::string command;
+        command.append("'").append(tool.string()).append("' ").append(option);
+        command.append(" '").append(file.string()).append("' 2>/dev/null");
+        if (std::system(command.c_str()) != 0) {
+            return std::nullopt;
+        }
+        return load(file);
     }
 
     const fs::path tool = fs::path(TESSALY_BINARY_DIR) / "bellsynth";
@@ -481,6 +821,93 @@ TEST_F(BellSynth, FailsWhenItCannotWrite) {
     std::ofstream(file) << "x";
     EXPECT_NE(run(file.string()), 0);
     EXPECT_NE(run((file / "below").string()), 0);
+}
+
+// The room every sound is heard in must not colour the bells: its response to
+// an impulse, direct sound and tail together, read every hertz from 100 Hz to
+// 3 kHz, swings with a standard deviation of at most 1.5 dB. Yet it is a room:
+// the tail is there to hear.
+TEST_F(BellSynth, RoomDoesNotColourTheBells) {
+    const auto room = piece("--room");
+    ASSERT_TRUE(room);
+    ASSERT_EQ(room->info.channels, 1);
+    const double rate = room->info.samplerate;
+    const std::vector<double> h = mono(*room);
+    std::vector<double> db;
+    for (double hz = 100.0; hz <= 3000.0; hz += 1.0) {
+        const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi * hz / rate);
+        std::complex<double> turn = 1.0;
+        std::complex<double> sum{};
+        for (const double v : h) {
+            sum += v * turn;
+            turn *= step;
+        }
+        db.push_back(decibels(std::abs(sum)));
+    }
+    const double mean = std::accumulate(db.begin(), db.end(), 0.0) / static_cast<double>(db.size());
+    double variance = 0.0;
+    for (const double v : db) {
+        variance += (v - mean) * (v - mean);
+    }
+    const double deviation = std::sqrt(variance / static_cast<double>(db.size()));
+    const double tailDb = 10.0 * std::log10(energyBetween(h, 1, h.size()) / (h[0] * h[0]));
+    std::printf("room: response %.2f dB standard deviation, %.1f to %.1f dB; tail %.1f dB\n",
+                deviation, *std::min_element(db.begin(), db.end()),
+                *std::max_element(db.begin(), db.end()), tailDb);
+    EXPECT_LE(deviation, 1.5);
+    EXPECT_GE(tailDb, -30.0);
+}
+
+// A ringer's strokes on one bell differ: the force shapes the brightness as
+// well as the level, and the hammer never lands twice on the same spot. The
+// tool gives every stroke the chime rings on E4, each alone and dry, one
+// channel each: over the half second before the next note no two are the same
+// waveform, and of two openings (the first 30 ms, where the blow is heard) a
+// clearly louder one is the brighter.
+TEST_F(BellSynth, StrokesOfOneBellDifferAsARingersDo) {
+    const auto strokes = piece("--strokes");
+    ASSERT_TRUE(strokes);
+    const auto count = static_cast<std::size_t>(strokes->info.channels);
+    ASSERT_GE(count, 3U);
+    const double rate = strokes->info.samplerate;
+    const auto length = static_cast<std::size_t>(0.5 * rate);
+    const auto opening = static_cast<std::size_t>(0.03 * rate);
+    ASSERT_GE(static_cast<std::size_t>(strokes->info.frames), length);
+    std::vector<std::vector<double>> stroke(count, std::vector<double>(length));
+    for (std::size_t n = 0; n < length; ++n) {
+        for (std::size_t c = 0; c < count; ++c) {
+            stroke[c][n] = strokes->samples[n * count + c];
+        }
+    }
+    struct Heard {
+        double level;      // of the opening, dB
+        double brightness; // share of the opening's energy above 2 kHz, dB
+    };
+    std::vector<Heard> heard;
+    for (const auto& s : stroke) {
+        const double all = energyBetween(s, 0, opening);
+        heard.push_back(
+            {10.0 * std::log10(all),
+             10.0 * std::log10(energyBetween(highPassed(s, 2000.0, rate), 0, opening) / all)});
+    }
+    double most = 0.0;
+    for (std::size_t a = 0; a < count; ++a) {
+        for (std::size_t b = a + 1; b < count; ++b) {
+            SCOPED_TRACE("strokes " + std::to_string(a + 1) + " and " + std::to_string(b + 1));
+            const double correlation =
+                std::inner_product(stroke[a].begin(), stroke[a].end(), stroke[b].begin(), 0.0) /
+                std::sqrt(energy(stroke[a]) * energy(stroke[b]));
+            most = std::max(most, correlation);
+            EXPECT_LE(correlation, 0.95);
+            if (std::abs(heard[a].level - heard[b].level) >= 1.0) {
+                EXPECT_EQ(heard[a].level > heard[b].level,
+                          heard[a].brightness > heard[b].brightness)
+                    << heard[a].level << " dB at " << heard[a].brightness << " dB bright, "
+                    << heard[b].level << " dB at " << heard[b].brightness << " dB bright";
+            }
+        }
+    }
+    std::printf("%zu strokes of E4: correlation at most %.3f\n", count, most);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/StartupSteps.h"
+#include "core/WorkingDirectory.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/MediaPlayerBar.h"
 #include "platform/widgets/SpinEdit.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <utility>
@@ -242,9 +244,20 @@ void MainWindow::showModePanels(std::optional<Mode> mode) {
 }
 
 // Only a confirmed choice changes the edit: a cancelled dialog must not
-// wipe the user's sound.
+// wipe the user's sound. Until the user has chosen a file, the dialog opens in
+// the sounds' folder, where the bells to choose from lie, on the edit's sound.
 void MainWindow::chooseSoundFile(Edit* edit, const QString& title) {
-    if (auto chosen = m_outside.fileDialog.chooseFile(title, m_chosenFile)) {
+    QString startFrom = m_chosenFile;
+    if (startFrom.isEmpty()) {
+        const QString folder =
+            soundFolder(m_outside.process.executablePath(),
+                        [this](const QString& file) { return m_outside.process.isFile(file); });
+        // An absolute sound stays as it is; a folder's own path ends in a
+        // separator, so that the dialog opens in it rather than beside it.
+        startFrom = edit->text().isEmpty() ? QDir(folder).path() + QLatin1Char('/')
+                                           : QDir(folder).filePath(edit->text());
+    }
+    if (auto chosen = m_outside.fileDialog.chooseFile(title, startFrom)) {
         m_chosenFile = *chosen;
         edit->setText(m_chosenFile);
     }

@@ -69,7 +69,9 @@ def sound_names(source):
     listed = re.search(r"kAll\{([^}]*)\}", text)
     check(listed, "core/SoundFiles.h has no sounds::kAll")
     names = [constants[n.strip()] for n in listed.group(1).split(",") if n.strip()]
-    check(len(names) == 6, f"sounds::kAll names {names}")
+    # The six the clock rings by default, and the bells to choose from beside them.
+    defaults = {"bell.wav", "sbell.wav", "Invite.wav", "sInvite.wav", "clock.wav", "clock2.wav"}
+    check(defaults <= set(names) and len(names) == len(set(names)), f"sounds::kAll names {names}")
     return names
 
 

@@ -180,7 +180,8 @@ void FakeAutostart::remove() {
     m_trace.line(QStringLiteral("autostart deleted"));
 }
 
-std::optional<QString> FakeFileDialog::chooseFile(const QString&, const QString&) {
+std::optional<QString> FakeFileDialog::chooseFile(const QString&, const QString& currentFile) {
+    openedOn.push_back(currentFile);
     std::optional<QString> outcome;
     if (!outcomes.empty()) {
         outcome = std::move(outcomes.front());

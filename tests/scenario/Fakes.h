@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTextStream>
 #include <deque>
+#include <vector>
 
 // The printed trace: one line an event, stamped with the virtual time.
 class Trace {
@@ -129,9 +130,11 @@ private:
 
 class FakeFileDialog : public FileDialog {
 public:
-    std::optional<QString> chooseFile(const QString&, const QString&) override;
+    std::optional<QString> chooseFile(const QString&, const QString& currentFile) override;
     // Outcomes in order; nothing queued means cancelled.
     std::deque<std::optional<QString>> outcomes;
+    // The file each dialog opened on, in order.
+    std::vector<QString> openedOn;
 };
 
 class FakeActiveApplication : public ActiveApplication {
