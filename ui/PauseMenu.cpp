@@ -1,17 +1,21 @@
 #include "ui/PauseMenu.h"
 
+#include "ui/ObjectNames.h"
+
 #include <QMenu>
 
 namespace {
+
+namespace names = object_names;
 
 const struct {
     quiet::PauseLength length;
     const char* caption;
     const char* name;
 } kLengths[] = {
-    {quiet::PauseLength::OneHour, "For 1 hour", "PauseHour1"},
-    {quiet::PauseLength::ThreeHours, "For 3 hours", "PauseHours1"},
-    {quiet::PauseLength::UntilTomorrow, "Until tomorrow", "PauseTomorrow1"},
+    {quiet::PauseLength::OneHour, "For 1 hour", names::kPauseHourAction},
+    {quiet::PauseLength::ThreeHours, "For 3 hours", names::kPauseHoursAction},
+    {quiet::PauseLength::UntilTomorrow, "Until tomorrow", names::kPauseTomorrowAction},
 };
 
 } // namespace
@@ -19,15 +23,15 @@ const struct {
 PauseMenuItems::PauseMenuItems(QMenu* menu, QAction* before)
     : QObject(menu), m_pauseMenu(new QMenu(QStringLiteral("Pause bells"), menu)),
       m_resume(new QAction(QStringLiteral("Resume bells"), menu)) {
-    m_pauseMenu->setObjectName(QStringLiteral("PauseBells1"));
-    m_pauseMenu->menuAction()->setObjectName(QStringLiteral("PauseBells1Item"));
+    m_pauseMenu->setObjectName(QLatin1String(names::kPauseMenu));
+    m_pauseMenu->menuAction()->setObjectName(QLatin1String(names::kPauseMenuItem));
     for (const auto& entry : kLengths) {
         QAction* item = m_pauseMenu->addAction(QString::fromLatin1(entry.caption));
         item->setObjectName(QString::fromLatin1(entry.name));
         const quiet::PauseLength length = entry.length;
         connect(item, &QAction::triggered, this, [this, length] { emit pauseChosen(length); });
     }
-    m_resume->setObjectName(QStringLiteral("ResumeBells1"));
+    m_resume->setObjectName(QLatin1String(names::kResumeAction));
     connect(m_resume, &QAction::triggered, this, &PauseMenuItems::resumeChosen);
     menu->insertMenu(before, m_pauseMenu);
     menu->insertAction(before, m_resume);
