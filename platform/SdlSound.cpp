@@ -22,17 +22,8 @@ SdlSoundSystem::SdlSoundSystem(std::chrono::milliseconds idleDelay, QStringList 
 
 SdlSoundSystem::~SdlSoundSystem() = default;
 
-// Each player's stream, by the name a user meets in the mixer.
-std::unique_ptr<SoundDevice> SdlSoundSystem::createDevice(const QString& playerName) {
-    // The first player rings the bells and chimes, the second the taps
-    // before them and the hour's strikes.
-    QString stream = playerName;
-    if (playerName == QLatin1String("MediaPlayer1")) {
-        stream = QStringLiteral("Bells");
-    } else if (playerName == QLatin1String("MediaPlayer2")) {
-        stream = QStringLiteral("Taps and strikes");
-    }
-    return std::make_unique<OutputDevice>(stream, m_thread, m_volume, m_answerWait);
+std::unique_ptr<SoundDevice> SdlSoundSystem::createDevice(const QString& streamName) {
+    return std::make_unique<OutputDevice>(streamName, m_thread, m_volume, m_answerWait);
 }
 
 void SdlSoundSystem::setVolume(int percent) {

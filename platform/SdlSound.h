@@ -42,7 +42,7 @@ public:
     // folder), then where the install rules put it.
     static QStringList moduleFolders();
     ~SdlSoundSystem() override;
-    std::unique_ptr<SoundDevice> createDevice(const QString& playerName) override;
+    std::unique_ptr<SoundDevice> createDevice(const QString& streamName) override;
     void setVolume(int percent) override;
     void warmUp() override;
 
