@@ -46,28 +46,28 @@ AudioThread::~AudioThread() {
     }
 }
 
-void AudioThread::post(Task task, IfStuck ifStuck) {
+bool AudioThread::post(Task task, IfStuck ifStuck) {
     std::lock_guard lock(m_state->mutex);
     if (m_state->stuck && ifStuck == IfStuck::Skip) {
-        return;
+        return false;
     }
     m_state->tasks.push_back(std::move(task));
     startServing();
     m_state->changed.notify_all();
+    return true;
 }
 
-void AudioThread::markStuck() {
+bool AudioThread::markStuck() {
     std::lock_guard lock(m_state->mutex);
-    if (m_state->stuck || (m_state->tasks.empty() && !m_state->busy)) {
-        return;
+    if (m_state->tasks.empty() && !m_state->busy) {
+        return false;
     }
-    m_state->stuck = true;
-    qWarning("The sound output does not answer; the clock goes on without sound until it does");
-}
-
-bool AudioThread::stuck() const {
-    std::lock_guard lock(m_state->mutex);
-    return m_state->stuck;
+    if (!m_state->stuck) {
+        m_state->stuck = true;
+        qWarning("The sound output does not answer; the clock goes on without sound until it "
+                 "does");
+    }
+    return true;
 }
 
 void AudioThread::startServing() {

@@ -32,14 +32,15 @@ public:
 
     enum class IfStuck { Skip, Queue };
     // Queues `task` and returns at once. A stuck thread is given only what
-    // must run however late (Queue): closing what is open.
-    void post(Task task, IfStuck ifStuck);
+    // must run however late (Queue): closing what is open. False when the
+    // task was not queued.
+    bool post(Task task, IfStuck ifStuck);
 
     // An answer the GUI thread expected did not come in time: the thread is
     // taken for stuck in the sound server until it has caught up with its
-    // queue. Told once, and again once it answers.
-    void markStuck();
-    bool stuck() const;
+    // queue. Told once, and again once it answers. False when the thread
+    // has nothing left to do: its answer is on its way.
+    bool markStuck();
 
 private:
     struct State;

@@ -133,7 +133,7 @@ void OutputDevice::play(std::optional<EndPosition> to, bool wait, std::function<
     play.start = m_position;
     play.end = std::max(to ? endFrame(*to, play.rate, frames) : frames, m_position);
     play.clock.start();
-    if (play.end > play.start && !m_thread->stuck()) {
+    if (play.end > play.start) {
         startOutput(play, sound);
     } else {
         playSilently(play);
@@ -157,13 +157,17 @@ void OutputDevice::startOutput(Play& play, std::shared_ptr<const soundfile::Deco
     output->watch(&m_context, [this, generation] { outputDrained(generation); });
     play.output = output;
     play.state = Play::State::Opening;
-    m_answerTimer.start(m_answerWait);
-    m_thread->post(
+    const bool asked = m_thread->post(
         [this, output, generation](AudioModuleLoader& audio) {
             const bool opened = output->open(audio);
             output->notify([this, generation, opened] { outputOpened(generation, opened); });
         },
         AudioThread::IfStuck::Skip);
+    if (asked) {
+        m_answerTimer.start(m_answerWait);
+    } else {
+        playSilently(play);
+    }
 }
 
 // Without output the play still takes its time, so that whatever waits for
@@ -193,10 +197,9 @@ void OutputDevice::outputOpened(quint64 generation, bool opened) {
 // An output that opens this late must not sound late: the play goes on
 // without it, and the audio thread closes it once it can.
 void OutputDevice::answerLate() {
-    if (!m_play || m_play->state != Play::State::Opening) {
+    if (!m_play || m_play->state != Play::State::Opening || !m_thread->markStuck()) {
         return;
     }
-    m_thread->markStuck();
     m_play->output->abandon();
     playSilently(*m_play);
 }

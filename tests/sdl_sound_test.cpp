@@ -315,6 +315,7 @@ TEST_F(OpenTest, WhatIsNotARegularFileIsRefusedWithoutOpeningIt) {
     // Should the open block on the pipe after all, a writer comes along so
     // that the test fails rather than hangs.
     std::atomic<bool> opened = false;
+    std::atomic<bool> rescued = false;
     std::thread rescue([&] {
         QElapsedTimer waited;
         waited.start();
@@ -324,6 +325,7 @@ TEST_F(OpenTest, WhatIsNotARegularFileIsRefusedWithoutOpeningIt) {
         if (!opened) {
             const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
             if (fd >= 0) {
+                rescued = true;
                 ::close(fd);
             }
         }
@@ -339,16 +341,13 @@ TEST_F(OpenTest, WhatIsNotARegularFileIsRefusedWithoutOpeningIt) {
         {"a folder", folder, QStringLiteral("it is a folder, not a sound file")},
     };
     auto sound = m_system->createDevice(QStringLiteral("Bell"));
-    QElapsedTimer timer;
-    timer.start();
     std::vector<std::optional<QString>> errors;
     for (const auto& c : cases) {
         errors.push_back(sound->open(c.fileName));
     }
     opened = true;
-    const qint64 took = timer.elapsed();
     rescue.join();
-    EXPECT_LT(took, 1000) << "an open waited on what it opened";
+    EXPECT_FALSE(rescued) << "an open waited on what it opened";
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].label);
         ASSERT_TRUE(errors[i]);
