@@ -1,5 +1,7 @@
 #include "platform/AudioThread.h"
 
+#include "platform/FreeMemory.h"
+
 #include <QtDebug>
 
 namespace {
@@ -117,6 +119,9 @@ void AudioThread::serve(State& state) {
         task = nullptr;
         if (audio.outputs == 0) {
             idleSince = std::chrono::steady_clock::now();
+            // The sounds just played were let go with their outputs: an idle
+            // clock keeps none of their pages either.
+            returnFreeMemory();
         }
         lock.lock();
         state.busy = false;

@@ -248,8 +248,10 @@ void OutputDevice::finish() {
         if (play->state != Play::State::Silent) {
             m_position = stoppedAt;
         }
-        m_thread->post([output = play->output](AudioModuleLoader& audio) { output->close(audio); },
-                       AudioThread::IfStuck::Queue);
+        // The close holds the output, and with it the decoded sound, last.
+        m_thread->post(
+            [output = std::move(play->output)](AudioModuleLoader& audio) { output->close(audio); },
+            AudioThread::IfStuck::Queue);
     }
     if (play->state == Play::State::Silent) {
         const qint64 elapsed = play->clock.elapsed() * play->rate / 1000;

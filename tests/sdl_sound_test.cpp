@@ -32,6 +32,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -876,7 +877,8 @@ TEST_F(EndedTest, NewerPlayEndsTheOlderOneFirst) {
 
 TEST_F(EndedTest, TwoPlayersSoundTogether) {
     startSound("dummy");
-    SoundDevice& bell = device(ramp(200), QStringLiteral("Bell"));
+    // Ten times as long: a busy machine does not swap the ends around.
+    SoundDevice& bell = device(ramp(1000), QStringLiteral("Bell"));
     SoundDevice& clock = device(ramp(100), QStringLiteral("Clock"));
     Ends bellEnds, clockEnds;
     // SDL's dummy driver has room for one output only: the second player
@@ -1126,6 +1128,35 @@ TEST_F(SoundTest, AnOpenSoundHoldsNoOutputUntilItPlays) {
     sound.play(std::nullopt, false, ends.handler());
     sound.stop();
     EXPECT_TRUE(settle()) << "after stop";
+}
+
+// A sound is decoded when it plays and let go when the play ends: an open
+// sound, and a clock between its bells, hold none.
+TEST_F(SoundTest, ASoundIsInMemoryOnlyWhileItPlays) {
+    startSound("dummy");
+    // The module and SDL's audio are loaded and started by a play before.
+    SoundDevice& first = device(ramp(100));
+    Ends firstEnds;
+    first.play(std::nullopt, false, firstEnds.handler());
+    ASSERT_TRUE(waitFor([&] { return firstEnds.count() > 0; }));
+    ASSERT_TRUE(settle());
+
+    const auto heap = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return static_cast<qint64>(info.uordblks + info.hblkhd);
+    };
+    const qint64 decoded = framesOfMs(5000) * kChannels * qint64(sizeof(qint16));
+    const QString file = ramp(5000);
+    const qint64 before = heap();
+    SoundDevice& sound = device(file);
+    EXPECT_LT(heap() - before, decoded / 4) << "an open sound is held decoded";
+    Ends ends;
+    sound.play(std::nullopt, false, ends.handler());
+    EXPECT_GE(heap() - before, decoded) << "the play has no decoded sound";
+    sound.stop();
+    // The audio thread lets the sound go once it has closed the output.
+    EXPECT_TRUE(waitFor([&] { return heap() - before < decoded / 4; }))
+        << "the ended play's sound is held";
 }
 
 // SDL's audio, and the thread that serves it, run only while sounds are due:
