@@ -1152,7 +1152,8 @@ TEST_F(SoundTest, ASoundIsInMemoryOnlyWhileItPlays) {
     EXPECT_LT(heap() - before, decoded / 4) << "an open sound is held decoded";
     Ends ends;
     sound.play(std::nullopt, false, ends.handler());
-    EXPECT_GE(heap() - before, decoded) << "the play has no decoded sound";
+    // Other threads free what they held meanwhile: a quarter's margin each way.
+    EXPECT_GE(heap() - before, decoded * 3 / 4) << "the play has no decoded sound";
     sound.stop();
     // The audio thread lets the sound go once it has closed the output.
     EXPECT_TRUE(waitFor([&] { return heap() - before < decoded / 4; }))
