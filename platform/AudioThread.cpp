@@ -18,6 +18,8 @@ struct AudioThread::State {
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<Task> tasks;
+    quint64 posted = 0;
+    quint64 finished = 0;
     std::chrono::milliseconds idleDelay{0};
     bool busy = false;
     bool stuck = false;
@@ -48,15 +50,20 @@ AudioThread::~AudioThread() {
     }
 }
 
-bool AudioThread::post(Task task, IfStuck ifStuck) {
+quint64 AudioThread::post(Task task, IfStuck ifStuck) {
     std::lock_guard lock(m_state->mutex);
     if (m_state->stuck && ifStuck == IfStuck::Skip) {
-        return false;
+        return 0;
     }
     m_state->tasks.push_back(std::move(task));
     startServing();
     m_state->changed.notify_all();
-    return true;
+    return ++m_state->posted;
+}
+
+void AudioThread::giveWay(quint64 number, std::chrono::milliseconds most) {
+    std::unique_lock lock(m_state->mutex);
+    m_state->changed.wait_for(lock, most, [&] { return m_state->finished >= number; });
 }
 
 bool AudioThread::markStuck() {
@@ -125,6 +132,7 @@ void AudioThread::serve(State& state) {
         }
         lock.lock();
         state.busy = false;
+        ++state.finished;
         if (state.stuck && state.tasks.empty()) {
             state.stuck = false;
             qWarning("The sound output answers again");

@@ -3,6 +3,7 @@
 #include "platform/AudioModuleLoader.h"
 
 #include <QStringList>
+#include <QtGlobal>
 
 #include <chrono>
 #include <condition_variable>
@@ -32,9 +33,15 @@ public:
 
     enum class IfStuck { Skip, Queue };
     // Queues `task` and returns at once. A stuck thread is given only what
-    // must run however late (Queue): closing what is open. False when the
-    // task was not queued.
-    bool post(Task task, IfStuck ifStuck);
+    // must run however late (Queue): closing what is open. Returns the
+    // task's number, 0 when it was not queued.
+    quint64 post(Task task, IfStuck ifStuck);
+
+    // Lets the thread run task `number` while the caller sleeps, for at most
+    // `most`: on a busy machine the thread then gets the processor the
+    // caller gives up, as a play's start wants. Not a wait for an answer:
+    // past `most` the caller goes on regardless.
+    void giveWay(quint64 number, std::chrono::milliseconds most);
 
     // An answer the GUI thread expected did not come in time: the thread is
     // taken for stuck in the sound server until it has caught up with its

@@ -15,6 +15,13 @@ namespace {
 // A stream that a busy machine feeds late keeps its play going.
 constexpr auto kFeedGrace = std::chrono::milliseconds(2000);
 
+// How long a play's start sleeps while the audio thread opens its output:
+// the thread then has the processor at once, where a busy machine would
+// keep it waiting behind the GUI thread's next events, and the sound starts
+// later. Bounded well below what a window may take to answer: past it the
+// play goes on, and its output answers when it can.
+constexpr auto kGiveWay = std::chrono::milliseconds(100);
+
 // Wherever a play is cut short, its output fades to silence over this long,
 // ending at the cut: a sound stopped at full level would click. Volume
 // changes ramp at the same pace.
@@ -157,14 +164,15 @@ void OutputDevice::startOutput(Play& play, std::shared_ptr<const soundfile::Deco
     output->watch(&m_context, [this, generation] { outputDrained(generation); });
     play.output = output;
     play.state = Play::State::Opening;
-    const bool asked = m_thread->post(
+    const quint64 asked = m_thread->post(
         [this, output, generation](AudioModuleLoader& audio) {
             const bool opened = output->open(audio);
             output->notify([this, generation, opened] { outputOpened(generation, opened); });
         },
         AudioThread::IfStuck::Skip);
-    if (asked) {
+    if (asked != 0) {
         m_answerTimer.start(m_answerWait);
+        m_thread->giveWay(asked, kGiveWay);
     } else {
         playSilently(play);
     }
