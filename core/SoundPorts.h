@@ -36,7 +36,9 @@ public:
 class SoundSystem {
 public:
     virtual ~SoundSystem() = default;
-    virtual std::unique_ptr<SoundDevice> createDevice(const QString& playerName) = 0;
+    // `streamName`: how the device's sound is named where the user meets it
+    // (a desktop's mixer).
+    virtual std::unique_ptr<SoundDevice> createDevice(const QString& streamName) = 0;
     // The level of every sound, 0..100 percent, for the devices there are
     // and those still to come; a change ramps, without a click. At 100 the
     // sounds play as they are stored.

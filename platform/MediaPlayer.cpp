@@ -3,15 +3,20 @@
 #include "core/AppError.h"
 #include "core/ErrorTexts.h"
 
-MediaPlayer::MediaPlayer(const QString& name, SoundSystem& sound, EventQueue& events)
-    : m_name(name), m_events(events), m_device(sound.createDevice(name)) {}
+#include <utility>
+
+MediaPlayer::MediaPlayer(const QString& streamName, SoundSystem& sound, EventQueue& events)
+    : m_events(events), m_device(sound.createDevice(streamName)) {}
 
 MediaPlayer::~MediaPlayer() {
     // No notification may outlive the window that handles it.
     m_notify = nullptr;
     m_heldEnd = nullptr;
-    m_observer = {};
+    const auto gone = std::exchange(m_observer, {}).gone;
     close();
+    if (gone) {
+        gone();
+    }
 }
 
 void MediaPlayer::open() {

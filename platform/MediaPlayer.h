@@ -13,10 +13,10 @@
 // through the event queue after the running handler has returned.
 class MediaPlayer {
 public:
-    MediaPlayer(const QString& name, SoundSystem& sound, EventQueue& events);
+    // `streamName`: how the player's sound is named in the desktop's mixer.
+    MediaPlayer(const QString& streamName, SoundSystem& sound, EventQueue& events);
     ~MediaPlayer();
 
-    const QString& name() const { return m_name; }
     const QString& fileName() const { return m_fileName; }
     void setFileName(const QString& fileName) { m_fileName = fileName; }
     bool isOpen() const { return m_open; }
@@ -43,12 +43,13 @@ public:
     void setHeldEndHandler(std::function<void()> handler) { m_heldEnd = std::move(handler); }
 
     // For the button bar: called after open and close, at the start of a
-    // play and at its end.
+    // play and at its end, and when the player goes.
     struct Observer {
         std::function<void()> opened;
         std::function<void()> closed;
         std::function<void()> played;
         std::function<void()> playEnded;
+        std::function<void()> gone;
     };
     void setObserver(Observer observer) { m_observer = std::move(observer); }
 
@@ -56,7 +57,6 @@ private:
     void requireOpen() const;
     void playEnded(quint64 playId, bool waited);
 
-    QString m_name;
     EventQueue& m_events;
     std::unique_ptr<SoundDevice> m_device;
     QString m_fileName;

@@ -32,6 +32,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <malloc.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,8 +61,12 @@ template <typename Done> bool processEventsUntil(Done done, int timeoutMs) {
     return true;
 }
 
-void processEventsFor(int ms) {
-    processEventsUntil([] { return false; }, ms);
+// What a test waits for comes as an event; the bound only ends a failed
+// wait, and is far beyond what the event takes on a busy machine.
+constexpr int kEventWaitMs = 10000;
+
+template <typename Done> bool waitFor(Done done) {
+    return processEventsUntil(done, kEventWaitMs);
 }
 
 constexpr int kRate = 22050;
@@ -146,6 +152,30 @@ SDL_AudioDeviceID firstOpenOutput() {
     return 0;
 }
 
+// Every output closed, and what was queued before handled: nothing of the
+// plays so far can come after this, and SDL's disk driver has written out
+// all it was handed.
+bool settle() {
+    const bool closed = waitFor([] { return openOutputs() == 0; });
+    QCoreApplication::processEvents();
+    return closed;
+}
+
+// Outputs open only once the GUI thread has handed a play to the audio
+// thread, and close only once it has handled the play's end: this waits
+// without handling events, so the play cannot end meanwhile.
+bool outputOpensWithoutEvents() {
+    QElapsedTimer timer;
+    timer.start();
+    while (openOutputs() == 0) {
+        if (timer.elapsed() > kEventWaitMs) {
+            return false;
+        }
+        QThread::msleep(1);
+    }
+    return true;
+}
+
 // Collects qWarning output while alive, passing it on to stderr as well.
 class WarningLog {
 public:
@@ -197,12 +227,14 @@ protected:
     // build's, unless a test gives a folder of its own to look in.
     void startSound(const char* driver, const QString& diskFile = {},
                     std::chrono::milliseconds idleDelay = SdlSoundSystem::kIdleDelay,
-                    const QString& moduleFolder = builtModuleFolder()) {
+                    const QString& moduleFolder = builtModuleFolder(),
+                    std::chrono::milliseconds answerWait = SdlSoundSystem::kAnswerWait) {
         qputenv("SDL_AUDIODRIVER", driver);
         if (!diskFile.isEmpty()) {
             qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(diskFile));
         }
-        m_system = std::make_unique<SdlSoundSystem>(idleDelay, QStringList{moduleFolder});
+        m_system =
+            std::make_unique<SdlSoundSystem>(idleDelay, QStringList{moduleFolder}, answerWait);
     }
 
     static QString builtModuleFolder() {
@@ -284,6 +316,7 @@ TEST_F(OpenTest, WhatIsNotARegularFileIsRefusedWithoutOpeningIt) {
     // Should the open block on the pipe after all, a writer comes along so
     // that the test fails rather than hangs.
     std::atomic<bool> opened = false;
+    std::atomic<bool> rescued = false;
     std::thread rescue([&] {
         QElapsedTimer waited;
         waited.start();
@@ -293,6 +326,7 @@ TEST_F(OpenTest, WhatIsNotARegularFileIsRefusedWithoutOpeningIt) {
         if (!opened) {
             const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
             if (fd >= 0) {
+                rescued = true;
                 ::close(fd);
             }
         }
@@ -308,16 +342,13 @@ TEST_F(OpenTest, WhatIsNotARegularFileIsRefusedWithoutOpeningIt) {
         {"a folder", folder, QStringLiteral("it is a folder, not a sound file")},
     };
     auto sound = m_system->createDevice(QStringLiteral("Bell"));
-    QElapsedTimer timer;
-    timer.start();
     std::vector<std::optional<QString>> errors;
     for (const auto& c : cases) {
         errors.push_back(sound->open(c.fileName));
     }
     opened = true;
-    const qint64 took = timer.elapsed();
     rescue.join();
-    EXPECT_LT(took, 1000) << "an open waited on what it opened";
+    EXPECT_FALSE(rescued) << "an open waited on what it opened";
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].label);
         ASSERT_TRUE(errors[i]);
@@ -362,11 +393,9 @@ TEST_F(OpenTest, FailedOpenLeavesNothingToPlay) {
     SoundDevice& sound = device(ramp(300));
     ASSERT_TRUE(sound.open(path(QStringLiteral("missing.wav"))));
     Ends ends;
-    QElapsedTimer timer;
-    timer.start();
     sound.play(std::nullopt, false, ends.handler());
-    EXPECT_TRUE(processEventsUntil([&] { return ends.count() == 1; }, 1000));
-    EXPECT_LT(timer.elapsed(), 200) << "the old sound is still there";
+    EXPECT_TRUE(waitFor([&] { return ends.count() == 1; }));
+    EXPECT_FALSE(audioStarted()) << "the old sound is still there";
 }
 
 // --- what reaches the output --------------------------------------------------
@@ -386,7 +415,8 @@ protected:
         QFile::remove(m_capture);
         Ends ends;
         sound.play(to, false, ends.handler());
-        EXPECT_TRUE(processEventsUntil([&] { return ends.count() > 0; }, 3000));
+        EXPECT_TRUE(waitFor([&] { return ends.count() > 0; }));
+        EXPECT_TRUE(settle());
         EXPECT_EQ(ends.count(), 1);
         return captured();
     }
@@ -410,6 +440,22 @@ protected:
     }
 
     bool soundReachedOutput() const { return !captured().empty(); }
+
+    // SDL's disk driver writes through a buffer that goes out when it closes
+    // its file, which it does after SDL reports the output closed.
+    bool settle() const {
+        const QString capture = QDir(QFileInfo(m_capture).absolutePath()).canonicalPath() +
+                                QStringLiteral("/output.raw");
+        const auto captureOpen = [&] {
+            const QDir fds(QStringLiteral("/proc/self/fd"));
+            const QStringList entries =
+                fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+            return std::any_of(entries.cbegin(), entries.cend(), [&](const QString& fd) {
+                return QFile::symLinkTarget(fds.filePath(fd)) == capture;
+            });
+        };
+        return ::settle() && waitFor([&] { return !captureOpen(); });
+    }
 
     QString m_capture;
 };
@@ -489,9 +535,10 @@ TEST_F(OutputTest, StopKeepsThePositionSeekToStartResetsIt) {
     SoundDevice& sound = device(ramp(300));
     Ends ends;
     sound.play(std::nullopt, false, ends.handler());
-    ASSERT_TRUE(processEventsUntil([&] { return soundReachedOutput(); }, 2000));
+    ASSERT_TRUE(waitFor([&] { return soundReachedOutput(); }));
     sound.stop();
     ASSERT_EQ(ends.count(), 1);
+    ASSERT_TRUE(settle());
     const std::vector<qint16> first = captured();
 
     // The next play starts with the frame after the last one sent out.
@@ -505,8 +552,9 @@ TEST_F(OutputTest, StopKeepsThePositionSeekToStartResetsIt) {
     expectRamp(first, 0, next, Cut::Faded);
 
     sound.play(std::nullopt, false, ends.handler());
-    ASSERT_TRUE(processEventsUntil([&] { return soundReachedOutput(); }, 2000));
+    ASSERT_TRUE(waitFor([&] { return soundReachedOutput(); }));
     sound.seekToStart();
+    ASSERT_TRUE(settle());
     expectRamp(play(sound, EndPosition{20, PositionUnit::Samples}), 0, 20, Cut::Faded);
 }
 
@@ -566,8 +614,9 @@ TEST_F(OutputTest, CutsFadeOutWithoutAStep) {
     QFile::remove(m_capture);
     Ends ends;
     stopped.play(std::nullopt, false, ends.handler());
-    ASSERT_TRUE(processEventsUntil([&] { return soundReachedOutput(); }, 2000));
+    ASSERT_TRUE(waitFor([&] { return soundReachedOutput(); }));
     stopped.stop();
+    ASSERT_TRUE(settle());
     const std::vector<qint16> cut = captured();
     EXPECT_LT(soundingFrames(cut), framesOfMs(300));
     EXPECT_LE(largestStep(cut), rampStep) << "the stop clicks";
@@ -595,9 +644,10 @@ TEST_F(OutputTest, VolumeScalesThePlaysAndRampsItsChanges) {
     QFile::remove(m_capture);
     Ends ends;
     changed.play(std::nullopt, false, ends.handler());
-    ASSERT_TRUE(processEventsUntil([&] { return soundReachedOutput(); }, 2000));
+    ASSERT_TRUE(waitFor([&] { return soundReachedOutput(); }));
     m_system->setVolume(25);
-    ASSERT_TRUE(processEventsUntil([&] { return ends.count() > 0; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return ends.count() > 0; }));
+    ASSERT_TRUE(settle());
     const std::vector<qint16> output = captured();
     ASSERT_EQ(soundingFrames(output), framesOfMs(300));
     EXPECT_EQ(output[size_t(framesOfMs(300) - 1)], kLevel / 4) << "the change did not apply";
@@ -659,9 +709,8 @@ TEST_F(OutputTest, EveryFormatPlaysAtItsLevel) {
     }
 }
 
-// A 16-bit file is played from its own mapped bytes, wherever libsndfile
-// finds them; one in the other byte order is decoded. Each plays sample for
-// sample.
+// A 16-bit file plays sample for sample wherever its samples lie, and in
+// either byte order.
 TEST_F(OutputTest, SixteenBitFilesPlayExactlyWhereverTheirSamplesLie) {
     const qint64 frames = framesOfMs(200);
     const struct {
@@ -703,43 +752,69 @@ TEST_F(OutputTest, SixteenBitFilesPlayExactlyWhereverTheirSamplesLie) {
     }
 }
 
-// A file rewritten in place while it is open, here shorter than it was, is
-// played as it is now: its old length is no longer there to read.
-TEST_F(OutputTest, AFileRewrittenWhileOpenPlaysAsItIsNow) {
+// A sound is read when it plays: a file changed between plays, shorter or
+// with other samples, plays as it is now, from where the last play ended.
+TEST_F(OutputTest, AFileChangedBetweenPlaysPlaysAsItIsNow) {
     const QString file = path(QStringLiteral("rewritten.wav"));
     writeRamp(file, framesOfMs(300));
     SoundDevice& sound = device(file);
     expectRamp(play(sound, EndPosition{100, PositionUnit::Samples}), 0, 100, Cut::Faded);
     writeRamp(file, framesOfMs(50));
     expectRamp(play(sound, std::nullopt), 100, framesOfMs(50) - 100);
+
+    constexpr qint16 kLevel = 1000;
+    writeLevel(path(QStringLiteral("level.wav")), 50, kLevel);
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QFile::copy(path(QStringLiteral("level.wav")), file));
+    const std::vector<qint16> level = play(sound, std::nullopt);
+    EXPECT_EQ(soundingFrames(level), framesOfMs(50)) << "the mono file was not read anew";
+    EXPECT_EQ(*std::max_element(level.begin(), level.end()), kLevel);
 }
 
-// A file cut short while it plays (copying a new sound over it truncates it
-// first) no longer holds the pages the play goes on to read: the play goes
-// on in silence to its end, and the file is played as it is afterwards.
-TEST_F(OutputTest, AFileCutShortWhilePlayingEndsInSilence) {
-    const QString file = path(QStringLiteral("cut.wav"));
-    const qint64 frames = framesOfMs(1000);
-    writeRamp(file, frames);
-    SoundDevice& sound = device(file);
-    QFile::remove(m_capture);
-    Ends ends;
-    sound.play(std::nullopt, false, ends.handler());
-    processEventsFor(150);
-    ASSERT_EQ(::truncate(QFile::encodeName(file).constData(), 300), 0);
-    EXPECT_TRUE(processEventsUntil([&] { return ends.count() > 0; }, 4000));
-    processEventsFor(100);
-    EXPECT_EQ(ends.count(), 1);
-    // What was played before the cut is the ramp's start; the rest silence.
-    const std::vector<qint16> cut = captured();
-    const auto silence = std::find(cut.begin(), cut.end(), qint16(0));
-    const qint64 played = (silence - cut.begin()) / kChannels;
-    EXPECT_GT(played, 0);
-    EXPECT_LT(played, frames) << "the play read what the file no longer holds";
-    expectRamp(cut, 0, played);
+// Copying a new sound over a file cuts it short first; saving one replaces
+// it. Neither disturbs the play that sounds, which plays what the file held
+// when it started; the next play plays the file as it is then. No signal
+// handler stands guard for any of it.
+TEST_F(OutputTest, AFileChangedWhilePlayingDoesNotDisturbThePlay) {
+    const qint64 frames = framesOfMs(500);
+    const QString replacement = path(QStringLiteral("replacement.wav"));
+    writeRamp(replacement, framesOfMs(100));
+    const struct {
+        const char* label;
+        std::function<bool(const QString&)> change;
+        qint64 framesAfter;
+    } cases[] = {
+        {"cut short",
+         [](const QString& f) { return ::truncate(QFile::encodeName(f).constData(), 300) == 0; },
+         (300 - 44) / (kChannels * 2)},
+        {"emptied",
+         [](const QString& f) { return ::truncate(QFile::encodeName(f).constData(), 0) == 0; }, 0},
+        {"replaced",
+         [&](const QString& f) { return QFile::remove(f) && QFile::copy(replacement, f); },
+         framesOfMs(100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString file = path(QStringLiteral("changed.wav"));
+        QFile::remove(file);
+        writeRamp(file, frames);
+        SoundDevice& sound = device(file);
+        QFile::remove(m_capture);
+        Ends ends;
+        sound.play(std::nullopt, false, ends.handler());
+        ASSERT_TRUE(c.change(file));
+        ASSERT_TRUE(waitFor([&] { return ends.count() > 0; }));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(ends.count(), 1);
+        expectRamp(captured(), 0, frames);
 
-    writeRamp(file, framesOfMs(50));
-    expectRamp(play(sound, std::nullopt), 0, framesOfMs(50));
+        if (c.framesAfter > 0) {
+            expectRamp(play(sound, std::nullopt), 0, c.framesAfter);
+        }
+    }
+    struct sigaction bus {};
+    ASSERT_EQ(::sigaction(SIGBUS, nullptr, &bus), 0);
+    EXPECT_EQ(bus.sa_handler, SIG_DFL) << "a handler for SIGBUS is installed";
 }
 
 // --- one `ended` per play -----------------------------------------------------
@@ -767,14 +842,14 @@ TEST_F(EndedTest, ExactlyOncePerPlayWhicheverWayItEnds) {
         sound.play(c.to, false, ends.handler());
         EXPECT_EQ(ends.count(), 0) << "an unwaited play ended inside play()";
         if (c.cut) {
-            processEventsFor(50);
+            ASSERT_TRUE(outputOpensWithoutEvents());
             c.cut(sound);
             EXPECT_EQ(ends.count(), 1) << "a cut play must end at once";
         } else {
-            EXPECT_TRUE(processEventsUntil([&] { return ends.count() > 0; }, 2000));
+            EXPECT_TRUE(waitFor([&] { return ends.count() > 0; }));
         }
         // Neither the audio thread nor the watchdog may end it again.
-        processEventsFor(400);
+        EXPECT_TRUE(settle());
         EXPECT_EQ(ends.count(), 1);
         EXPECT_FALSE(ends.offGuiThread());
         EXPECT_EQ(openOutputs(), 0);
@@ -786,15 +861,15 @@ TEST_F(EndedTest, NewerPlayEndsTheOlderOneFirst) {
     SoundDevice& sound = device(ramp(200));
     Ends older, newer;
     sound.play(std::nullopt, false, older.handler());
-    processEventsFor(50);
+    ASSERT_TRUE(outputOpensWithoutEvents());
     sound.play(std::nullopt, false, [older, newer] {
         EXPECT_EQ(older.count(), 1);
         newer.handler()();
     });
     EXPECT_EQ(older.count(), 1);
     EXPECT_EQ(newer.count(), 0);
-    EXPECT_TRUE(processEventsUntil([&] { return newer.count() > 0; }, 2000));
-    processEventsFor(400);
+    EXPECT_TRUE(waitFor([&] { return newer.count() > 0; }));
+    EXPECT_TRUE(settle());
     EXPECT_EQ(older.count(), 1);
     EXPECT_EQ(newer.count(), 1);
     EXPECT_FALSE(newer.offGuiThread());
@@ -802,24 +877,27 @@ TEST_F(EndedTest, NewerPlayEndsTheOlderOneFirst) {
 
 TEST_F(EndedTest, TwoPlayersSoundTogether) {
     startSound("dummy");
-    SoundDevice& bell = device(ramp(200), QStringLiteral("Bell"));
+    // Ten times as long: a busy machine does not swap the ends around.
+    SoundDevice& bell = device(ramp(1000), QStringLiteral("Bell"));
     SoundDevice& clock = device(ramp(100), QStringLiteral("Clock"));
     Ends bellEnds, clockEnds;
     // SDL's dummy driver has room for one output only: the second player
     // plays without one, and must neither disturb the first nor hang.
     bell.play(std::nullopt, false, bellEnds.handler());
     clock.play(std::nullopt, false, clockEnds.handler());
-    EXPECT_EQ(openOutputs(), 1);
-    EXPECT_TRUE(processEventsUntil([&] { return clockEnds.count() > 0; }, 2000));
+    ASSERT_TRUE(outputOpensWithoutEvents());
+    EXPECT_TRUE(waitFor([&] { return clockEnds.count() > 0; }));
     EXPECT_EQ(bellEnds.count(), 0) << "the shorter sound should end first";
-    EXPECT_TRUE(processEventsUntil([&] { return bellEnds.count() > 0; }, 2000));
-    processEventsFor(300);
+    EXPECT_EQ(openOutputs(), 1);
+    EXPECT_TRUE(waitFor([&] { return bellEnds.count() > 0; }));
+    EXPECT_TRUE(settle());
     EXPECT_EQ(bellEnds.count(), 1);
     EXPECT_EQ(clockEnds.count(), 1);
 }
 
-// The clock waits for a waited play, not the GUI thread: it returns at once
-// and ends after the sound, through the event loop.
+// The clock waits for a waited play, not the GUI thread: it returns before
+// its output has even opened, and ends after the sound, through the event
+// loop.
 TEST_F(EndedTest, WaitedPlayReturnsAtOnceAndEndsAfterTheSound) {
     startSound("dummy");
     SoundDevice& sound = device(ramp(300));
@@ -827,13 +905,11 @@ TEST_F(EndedTest, WaitedPlayReturnsAtOnceAndEndsAfterTheSound) {
     QElapsedTimer timer;
     timer.start();
     sound.play(std::nullopt, true, ends.handler());
-    EXPECT_LT(timer.elapsed(), 250) << "play() waited for the sound";
     EXPECT_EQ(ends.count(), 0) << "ended inside play()";
-    EXPECT_TRUE(processEventsUntil([&] { return ends.count() > 0; }, 3000));
-    const qint64 took = timer.elapsed();
-    EXPECT_GE(took, 250);
-    EXPECT_TRUE(processEventsUntil([&] { return openOutputs() == 0; }, 2000));
-    processEventsFor(300);
+    EXPECT_TRUE(outputOpensWithoutEvents()) << "play() waited for the sound";
+    EXPECT_TRUE(waitFor([&] { return ends.count() > 0; }));
+    EXPECT_GE(timer.elapsed(), 250);
+    EXPECT_TRUE(settle());
     EXPECT_EQ(ends.count(), 1);
     EXPECT_FALSE(ends.offGuiThread());
 }
@@ -881,18 +957,18 @@ TEST_F(NoOutputTest, PlaysStillEndOnce) {
         timer.start();
         sound.play(std::nullopt, false, async.handler());
         EXPECT_EQ(async.count(), 0);
-        EXPECT_TRUE(processEventsUntil([&] { return async.count() > 0; }, 2000));
+        EXPECT_TRUE(waitFor([&] { return async.count() > 0; }));
         EXPECT_GE(timer.elapsed(), 150);
-        processEventsFor(300);
+        EXPECT_TRUE(settle());
         EXPECT_EQ(async.count(), 1);
 
         // Waited: returns, and ends as soon as the event loop runs, so that a
         // clock held for it does not wait for silence.
         Ends waited;
-        SoundDevice& longSound = device(ramp(5000));
+        SoundDevice& longSound = device(ramp(60000));
         longSound.play(std::nullopt, true, waited.handler());
         EXPECT_EQ(waited.count(), 0);
-        EXPECT_TRUE(processEventsUntil([&] { return waited.count() > 0; }, 2500))
+        EXPECT_TRUE(waitFor([&] { return waited.count() > 0; }))
             << "a silent waited play held the clock for its length";
 
         // Cut: ends at once, and only then.
@@ -900,11 +976,12 @@ TEST_F(NoOutputTest, PlaysStillEndOnce) {
         sound.play(std::nullopt, false, cut.handler());
         sound.stop();
         EXPECT_EQ(cut.count(), 1);
-        processEventsFor(300);
+        EXPECT_TRUE(settle());
         EXPECT_EQ(cut.count(), 1);
         EXPECT_FALSE(async.offGuiThread() || waited.offGuiThread() || cut.offGuiThread());
 
-        EXPECT_GE(warnings.count, 3) << "each failed play should say why";
+        // A play cut before the audio thread came to its output asks for none.
+        EXPECT_GE(warnings.count, 2) << "each failed play should say why";
         const QStringList aboutModule =
             warnings.messages().filter(QStringLiteral("module cannot be loaded"));
         if (!setup.moduleReason) {
@@ -929,6 +1006,7 @@ TEST_F(NoOutputTest, WatchdogEndsAPlayWhoseOutputHangs) {
     QElapsedTimer timer;
     timer.start();
     sound.play(std::nullopt, false, ends.handler());
+    ASSERT_TRUE(outputOpensWithoutEvents());
     const SDL_AudioDeviceID output = firstOpenOutput();
     ASSERT_NE(output, 0u);
     std::atomic<bool> locked = false;
@@ -947,23 +1025,24 @@ TEST_F(NoOutputTest, WatchdogEndsAPlayWhoseOutputHangs) {
     while (!locked) {
         QThread::msleep(1);
     }
-    const bool ended = processEventsUntil([&] { return ends.count() > 0; }, 6000);
+    const bool ended = waitFor([&] { return ends.count() > 0; });
     hang.join();
     EXPECT_TRUE(ended);
     EXPECT_EQ(ends.count(), 1);
     EXPECT_GE(warnings.count, 1);
     EXPECT_GE(timer.elapsed(), 2000);
-    processEventsFor(200);
+    EXPECT_TRUE(settle());
     EXPECT_EQ(ends.count(), 1);
-    EXPECT_EQ(openOutputs(), 0);
 }
 
 // A stalled sound server holds SDL's calls on its outputs; here SDL's lock on
 // the output is held instead, so that closing it cannot finish. The GUI
-// thread waits for that a short while once, then goes on: plays end on
-// time, silent, and none waits; once the output is let go, plays sound again.
-TEST_F(NoOutputTest, AStalledOutputHoldsTheGuiThreadOnlyBriefly) {
-    startSound("dummy");
+// thread never waits for that: a play whose output does not open within the
+// answer wait goes on in silence for its length, and plays after it go
+// silent at once; once the output is let go, plays sound again.
+TEST_F(NoOutputTest, AStalledOutputNeverHoldsTheGuiThread) {
+    constexpr auto kAnswerWait = std::chrono::milliseconds(300);
+    startSound("dummy", {}, SdlSoundSystem::kIdleDelay, builtModuleFolder(), kAnswerWait);
     SoundDevice& sound = device(ramp(300));
     WarningLog warnings;
     const auto said = [&](const char* text) {
@@ -973,56 +1052,60 @@ TEST_F(NoOutputTest, AStalledOutputHoldsTheGuiThreadOnlyBriefly) {
     };
     Ends stalled;
     sound.play(std::nullopt, false, stalled.handler());
+    ASSERT_TRUE(outputOpensWithoutEvents());
     const SDL_AudioDeviceID output = firstOpenOutput();
     ASSERT_NE(output, 0u);
     std::atomic<bool> locked = false;
     std::atomic<bool> letGo = false;
+    // Set only after the lock is let go: a call that returns before it did
+    // not wait for the output.
+    std::atomic<bool> released = false;
     std::thread hang([&] {
         SDL_LockAudioDevice(output);
         locked = true;
         QElapsedTimer held;
         held.start();
-        while (!letGo && held.elapsed() < 10000) {
+        while (!letGo && held.elapsed() < 3 * kEventWaitMs) {
             QThread::msleep(5);
         }
         SDL_UnlockAudioDevice(output);
+        released = true;
     });
     while (!locked) {
         QThread::msleep(1);
     }
 
-    QElapsedTimer timer;
-    timer.start();
     sound.stop();
-    EXPECT_LT(timer.elapsed(), 900) << "stop waited for the stalled output";
+    EXPECT_FALSE(released) << "stop waited for the stalled output";
     EXPECT_EQ(stalled.count(), 1);
 
     Ends silent;
-    timer.restart();
+    QElapsedTimer timer;
+    timer.start();
     sound.seekToStart();
     sound.play(std::nullopt, false, silent.handler());
-    EXPECT_LT(timer.elapsed(), 100) << "a play waited for the stalled output";
-    EXPECT_TRUE(processEventsUntil([&] { return silent.count() > 0; }, 2000));
+    EXPECT_FALSE(released) << "a play waited for the stalled output";
+    EXPECT_TRUE(waitFor([&] { return silent.count() > 0; }));
     EXPECT_GE(timer.elapsed(), 250) << "a silent play keeps its length";
 
     Ends waited;
-    SoundDevice& longSound = device(ramp(5000));
-    timer.restart();
+    SoundDevice& longSound = device(ramp(60000));
     longSound.play(std::nullopt, true, waited.handler());
-    EXPECT_LT(timer.elapsed(), 100) << "a waited play waited for the stalled output";
+    EXPECT_FALSE(released) << "a waited play waited for the stalled output";
     EXPECT_EQ(waited.count(), 0);
-    EXPECT_TRUE(processEventsUntil([&] { return waited.count() > 0; }, 2500))
+    EXPECT_TRUE(waitFor([&] { return waited.count() > 0; }))
         << "a silent waited play held the clock for its length";
+    EXPECT_FALSE(released);
     EXPECT_EQ(said("does not answer"), 1) << "the stall is reported once";
 
     letGo = true;
     hang.join();
-    EXPECT_TRUE(processEventsUntil([&] { return said("answers again") == 1; }, 3000));
-    EXPECT_EQ(openOutputs(), 0);
+    EXPECT_TRUE(waitFor([&] { return said("answers again") == 1; }));
+    EXPECT_TRUE(settle());
     Ends again;
     sound.play(std::nullopt, false, again.handler());
-    EXPECT_EQ(openOutputs(), 1) << "the output did not come back";
-    EXPECT_TRUE(processEventsUntil([&] { return again.count() > 0; }, 2000));
+    EXPECT_TRUE(outputOpensWithoutEvents()) << "the output did not come back";
+    EXPECT_TRUE(waitFor([&] { return again.count() > 0; }));
     EXPECT_EQ(stalled.count() + silent.count() + waited.count() + again.count(), 4);
     EXPECT_FALSE(stalled.offGuiThread() || silent.offGuiThread() || again.offGuiThread());
 }
@@ -1032,18 +1115,49 @@ TEST_F(NoOutputTest, AStalledOutputHoldsTheGuiThreadOnlyBriefly) {
 TEST_F(SoundTest, AnOpenSoundHoldsNoOutputUntilItPlays) {
     startSound("dummy");
     SoundDevice& sound = device(ramp(100));
-    processEventsFor(50);
+    // An open asks the audio thread nothing.
+    EXPECT_FALSE(audioStarted()) << "opened";
     EXPECT_EQ(openOutputs(), 0) << "opened";
 
     Ends ends;
     sound.play(std::nullopt, false, ends.handler());
-    EXPECT_EQ(openOutputs(), 1) << "playing";
-    ASSERT_TRUE(processEventsUntil([&] { return ends.count() > 0; }, 2000));
-    EXPECT_EQ(openOutputs(), 0) << "after the end";
+    EXPECT_TRUE(outputOpensWithoutEvents()) << "playing";
+    ASSERT_TRUE(waitFor([&] { return ends.count() > 0; }));
+    EXPECT_TRUE(settle()) << "after the end";
 
     sound.play(std::nullopt, false, ends.handler());
     sound.stop();
-    EXPECT_EQ(openOutputs(), 0) << "after stop";
+    EXPECT_TRUE(settle()) << "after stop";
+}
+
+// A sound is decoded when it plays and let go when the play ends: an open
+// sound, and a clock between its bells, hold none.
+TEST_F(SoundTest, ASoundIsInMemoryOnlyWhileItPlays) {
+    startSound("dummy");
+    // The module and SDL's audio are loaded and started by a play before.
+    SoundDevice& first = device(ramp(100));
+    Ends firstEnds;
+    first.play(std::nullopt, false, firstEnds.handler());
+    ASSERT_TRUE(waitFor([&] { return firstEnds.count() > 0; }));
+    ASSERT_TRUE(settle());
+
+    const auto heap = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return static_cast<qint64>(info.uordblks + info.hblkhd);
+    };
+    const qint64 decoded = framesOfMs(5000) * kChannels * qint64(sizeof(qint16));
+    const QString file = ramp(5000);
+    const qint64 before = heap();
+    SoundDevice& sound = device(file);
+    EXPECT_LT(heap() - before, decoded / 4) << "an open sound is held decoded";
+    Ends ends;
+    sound.play(std::nullopt, false, ends.handler());
+    // Other threads free what they held meanwhile: a quarter's margin each way.
+    EXPECT_GE(heap() - before, decoded * 3 / 4) << "the play has no decoded sound";
+    sound.stop();
+    // The audio thread lets the sound go once it has closed the output.
+    EXPECT_TRUE(waitFor([&] { return heap() - before < decoded / 4; }))
+        << "the ended play's sound is held";
 }
 
 // SDL's audio, and the thread that serves it, run only while sounds are due:
@@ -1056,28 +1170,27 @@ TEST_F(SoundTest, TheAudioRunsOnlyWhileSoundsAreDue) {
     const auto stopped = [&] { return !audioStarted() && threadCount() <= threadsBefore; };
     startSound("dummy", {}, std::chrono::milliseconds(kIdleMs));
     SoundDevice& sound = device(ramp(100));
-    processEventsFor(50);
     EXPECT_TRUE(stopped()) << "made and opened";
 
-    // A play that no warm-up went before starts it all itself, at once.
+    // A play that no warm-up went before starts it all itself.
     Ends ends;
     sound.play(std::nullopt, false, ends.handler());
-    EXPECT_EQ(openOutputs(), 1) << "the play started late";
-    ASSERT_TRUE(processEventsUntil([&] { return ends.count() > 0; }, 2000));
+    EXPECT_TRUE(outputOpensWithoutEvents()) << "the play did not start";
+    ASSERT_TRUE(waitFor([&] { return ends.count() > 0; }));
     QElapsedTimer idle;
     idle.start();
-    EXPECT_TRUE(processEventsUntil(stopped, 3000)) << "after the play";
+    EXPECT_TRUE(waitFor(stopped)) << "after the play";
     EXPECT_GE(idle.elapsed(), kIdleMs - 50) << "stopped before the idle delay";
 
     // The names the desktop's mixer shows are given again at every start.
     SDL_ResetHint(SDL_HINT_APP_NAME);
     qunsetenv("PULSE_PROP_media.role");
     m_system->warmUp();
-    EXPECT_TRUE(processEventsUntil(audioStarted, 2000)) << "warmed up";
+    EXPECT_TRUE(waitFor(audioStarted)) << "warmed up";
     EXPECT_STREQ(SDL_GetHint(SDL_HINT_APP_NAME), product::kDisplayName);
     EXPECT_EQ(qgetenv("PULSE_PROP_media.role"), "event");
     idle.restart();
-    EXPECT_TRUE(processEventsUntil(stopped, 3000)) << "after a warm-up without a play";
+    EXPECT_TRUE(waitFor(stopped)) << "after a warm-up without a play";
     EXPECT_GE(idle.elapsed(), kIdleMs / 2) << "stopped at once";
 
     // A sound longer than the idle delay holds it to its end, and the delay
@@ -1086,11 +1199,15 @@ TEST_F(SoundTest, TheAudioRunsOnlyWhileSoundsAreDue) {
     m_system->warmUp();
     Ends longEnds;
     longer.play(std::nullopt, false, longEnds.handler());
-    processEventsFor(kIdleMs + 100);
-    EXPECT_TRUE(audioStarted() && openOutputs() == 1) << "stopped while a sound played";
-    ASSERT_TRUE(processEventsUntil([&] { return longEnds.count() > 0; }, 3000));
+    ASSERT_TRUE(outputOpensWithoutEvents());
+    bool stoppedWhilePlaying = false;
+    ASSERT_TRUE(waitFor([&] {
+        stoppedWhilePlaying |= longEnds.count() == 0 && (!audioStarted() || openOutputs() != 1);
+        return longEnds.count() > 0;
+    }));
+    EXPECT_FALSE(stoppedWhilePlaying);
     idle.restart();
-    EXPECT_TRUE(processEventsUntil(stopped, 3000)) << "after the longer play";
+    EXPECT_TRUE(waitFor(stopped)) << "after the longer play";
     EXPECT_GE(idle.elapsed(), kIdleMs - 50);
     EXPECT_EQ(ends.count() + longEnds.count(), 2);
 }

@@ -21,8 +21,12 @@ MainWindow::MainWindow(Outside& outside, QWidget* parent)
     : QMainWindow(parent), m_outside(outside),
       m_notifications(outside.events, [this] { return m_clock && m_clock->isHeld(); }),
       m_trayMenu(std::make_unique<TrayMenu>()) {
+    // The first player rings the bells and chimes, the second the taps
+    // before them and the hour's strokes: so a user meets them in the mixer.
+    m_players = std::make_unique<SoundPlayers>(
+        outside.sound, m_notifications,
+        SoundPlayers::Streams{QStringLiteral("Bells"), QStringLiteral("Taps and strikes")});
     buildLayout();
-    m_players = std::make_unique<MediaPlayerPair>(*m_bellPlayer, *m_tapPlayer);
     m_players->setHeldEndHandler([this] { endHold(); });
     m_clock = std::make_unique<BellClock>(*m_players, m_outside.sound,
                                           static_cast<TimerDisplay&>(*this), m_outside.activeApp);
@@ -115,7 +119,7 @@ void MainWindow::connectHandlers() {
             });
         };
     }
-    m_bellPlayer->setNotifyHandler([this] { guarded([this] { m_clock->bellEnded(); }); });
+    m_players->bellPlayer().setNotifyHandler([this] { guarded([this] { m_clock->bellEnded(); }); });
     connect(m_testButton, &QPushButton::clicked, this,
             [this] { guarded([this] { m_clock->testPressed(); }); });
     connect(m_startButton, &QPushButton::clicked, this,

@@ -7,8 +7,8 @@
 #include "core/BellClock.h"
 #include "core/ClockText.h"
 #include "core/Outside.h"
+#include "platform/SoundPlayers.h"
 #include "ui/HeldNotifications.h"
-#include "ui/MediaPlayerPair.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -20,7 +20,6 @@ class Edit;
 class RadioGroup;
 class Panel;
 class SpinEdit;
-class MediaPlayer;
 class MediaPlayerBar;
 class QCheckBox;
 class QAction;
@@ -89,7 +88,7 @@ private:
     void buildLayout();
     void buildMenuBar();
     void orderTabs();
-    MediaPlayerBar* makePlayerBar(const char* name, QWidget* panel);
+    MediaPlayerBar* makePlayerBar(const char* name, MediaPlayer& player, QWidget* panel);
     void connectHandlers();
 
     // A play the clock held for ended: the step goes on, then, once the
@@ -116,7 +115,7 @@ private:
     Outside& m_outside;
     // The players post through it.
     HeldNotifications m_notifications;
-    std::unique_ptr<MediaPlayerPair> m_players;
+    std::unique_ptr<SoundPlayers> m_players;
     std::unique_ptr<BellClock> m_clock;
     bool m_shownBefore = false;
     // The menu bar, the edits and the Tab order, made at the first showing.
@@ -157,6 +156,4 @@ private:
     QAction* m_exitAction = nullptr;
     QAction* m_removeAction = nullptr;
     QAction* m_aboutAction = nullptr;
-    MediaPlayer* m_bellPlayer = nullptr;
-    MediaPlayer* m_tapPlayer = nullptr;
 };

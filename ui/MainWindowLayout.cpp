@@ -80,8 +80,9 @@ void MainWindow::orderTabs() {
 }
 
 // A player's button bar at the right of its panel.
-MediaPlayerBar* MainWindow::makePlayerBar(const char* name, QWidget* panel) {
-    auto* bar = new MediaPlayerBar(QLatin1String(name), m_outside.sound, m_notifications, panel);
+MediaPlayerBar* MainWindow::makePlayerBar(const char* name, MediaPlayer& player, QWidget* panel) {
+    auto* bar = new MediaPlayerBar(QLatin1String(name), panel);
+    bar->observe(player);
     place(bar, name, 336, 8, 57, 25);
     hint(bar, "Click Go to preview sound");
     return bar;
@@ -128,8 +129,7 @@ void MainWindow::buildLayout() {
                            names::kBellFileEdit, 9, 9, 231, 24);
     hint(m_bellFileEdit, "Double Click to select a different sound file");
     place(new Label(QStringLiteral("Main Bell"), m_bellPanel), names::kBellLabel, 249, 10, 62, 16);
-    m_bellPlayerBar = makePlayerBar(names::kBellPlayer, m_bellPanel);
-    m_bellPlayer = &m_bellPlayerBar->player();
+    m_bellPlayerBar = makePlayerBar(names::kBellPlayer, m_players->bellPlayer(), m_bellPanel);
 
     m_quarterPanel = place(new Panel(client), names::kQuarterPanel, 16, 168, 401, 41);
     hint(m_quarterPanel, "This sound rings each 15 minutes");
@@ -138,8 +138,7 @@ void MainWindow::buildLayout() {
     hint(m_quarterFileEdit, "Double Click to select a different sound file");
     place(new Label(QStringLiteral("Quarters"), m_quarterPanel), names::kQuarterLabel, 248, 9, 56,
           16);
-    m_tapPlayerBar = makePlayerBar(names::kTapPlayer, m_quarterPanel);
-    m_tapPlayer = &m_tapPlayerBar->player();
+    m_tapPlayerBar = makePlayerBar(names::kTapPlayer, m_players->tapPlayer(), m_quarterPanel);
 
     m_chimesPanel =
         place(new Panel(client, QStringLiteral("Chimes")), names::kChimesPanel, 16, 216, 401, 41);

@@ -1,14 +1,14 @@
 #include "platform/widgets/MediaPlayerBar.h"
 
+#include "platform/MediaPlayer.h"
+
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
 #include <utility>
 
-MediaPlayerBar::MediaPlayerBar(const QString& name, SoundSystem& sound, EventQueue& events,
-                               QWidget* parent)
-    : QWidget(parent), m_player(name, sound, events), m_play(new QToolButton(this)),
-      m_stop(new QToolButton(this)) {
+MediaPlayerBar::MediaPlayerBar(const QString& name, QWidget* parent)
+    : QWidget(parent), m_play(new QToolButton(this)), m_stop(new QToolButton(this)) {
     setObjectName(name);
     m_play->setObjectName(QStringLiteral("btPlay"));
     m_stop->setObjectName(QStringLiteral("btStop"));
@@ -25,7 +25,10 @@ MediaPlayerBar::MediaPlayerBar(const QString& name, SoundSystem& sound, EventQue
     connect(m_play, &QToolButton::clicked, this, [this] { press(Button::Play); });
     connect(m_stop, &QToolButton::clicked, this, [this] { press(Button::Stop); });
     setButtons(false, false);
+}
 
+void MediaPlayerBar::observe(MediaPlayer& player) {
+    m_player = &player;
     MediaPlayer::Observer observer;
     observer.opened = [this] { setButtons(true, false); };
     observer.closed = [this] {
@@ -41,16 +44,22 @@ MediaPlayerBar::MediaPlayerBar(const QString& name, SoundSystem& sound, EventQue
     // that started the play has returned.
     observer.playEnded = [this] {
         QMetaObject::invokeMethod(
-            this, [this] { setButtons(m_player.isOpen(), false); }, Qt::QueuedConnection);
+            this, [this] { setButtons(playerOpen(), false); }, Qt::QueuedConnection);
     };
-    m_player.setObserver(std::move(observer));
+    observer.gone = [this] { m_player = nullptr; };
+    player.setObserver(std::move(observer));
+    setButtons(playerOpen(), false);
+}
+
+bool MediaPlayerBar::playerOpen() const {
+    return m_player && m_player->isOpen();
 }
 
 void MediaPlayerBar::press(Button button) {
     m_awaitingPlay = false;
     const bool done = !onClick || onClick(button);
     const bool played = button == Button::Play;
-    if (done && m_player.isOpen()) {
+    if (done && playerOpen()) {
         setButtons(!played, played);
     } else if (done && played) {
         m_awaitingPlay = true;

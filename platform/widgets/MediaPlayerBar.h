@@ -1,26 +1,26 @@
 #pragma once
 
-#include "platform/MediaPlayer.h"
-
 #include <QWidget>
 #include <functional>
 
+class MediaPlayer;
 class QToolButton;
 
-// The Play and Stop buttons of a player, enabled automatically: greyed while
-// nothing is open; after an open Play is usable; after a press of Play that
-// leaves the player open, or opens it for the bell at its prelude's end, Stop
-// is usable until the play ends or Stop is pressed. Presses go to the handler only; the bar plays
-// nothing by itself.
+// The Play and Stop buttons of a player, enabled from the state of the
+// player the bar observes: greyed while nothing is open; after an open Play
+// is usable; after a press of Play that leaves the player open, or opens it
+// for the bell at its prelude's end, Stop is usable until the play ends or
+// Stop is pressed. Presses go to the handler only; the bar plays nothing by
+// itself.
 class MediaPlayerBar : public QWidget {
     Q_OBJECT
 public:
     enum class Button { Play, Stop };
 
-    MediaPlayerBar(const QString& name, SoundSystem& sound, EventQueue& events,
-                   QWidget* parent = nullptr);
+    explicit MediaPlayerBar(const QString& name, QWidget* parent = nullptr);
 
-    MediaPlayer& player() { return m_player; }
+    // The player whose state the buttons show, until it goes.
+    void observe(MediaPlayer& player);
     // Returns false when the press ended in an error.
     std::function<bool(Button)> onClick;
 
@@ -32,8 +32,9 @@ public:
 
 private:
     void setButtons(bool playEnabled, bool stopEnabled);
+    bool playerOpen() const;
 
-    MediaPlayer m_player;
+    MediaPlayer* m_player = nullptr;
     // A press of Play whose bell plays later, after the prelude the clock
     // holds for: the bar's Stop becomes usable when it starts.
     bool m_awaitingPlay = false;

@@ -123,8 +123,13 @@ void FakeSoundSystem::setVolume(int percent) {
     }
 }
 
-std::unique_ptr<SoundDevice> FakeSoundSystem::createDevice(const QString& playerName) {
-    return std::make_unique<FakeSoundDevice>(playerName, files, m_loop, m_trace);
+std::unique_ptr<SoundDevice> FakeSoundSystem::createDevice(const QString& streamName) {
+    static const QMap<QString, QString> kPlayers = {
+        {QStringLiteral("Bells"), QStringLiteral("MediaPlayer1")},
+        {QStringLiteral("Taps and strikes"), QStringLiteral("MediaPlayer2")},
+    };
+    return std::make_unique<FakeSoundDevice>(kPlayers.value(streamName, streamName), files, m_loop,
+                                             m_trace);
 }
 
 class FakeSettingsStore : public SettingsStore {

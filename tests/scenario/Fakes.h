@@ -66,7 +66,8 @@ struct FakeSoundFile {
 class FakeSoundSystem : public SoundSystem {
 public:
     FakeSoundSystem(VirtualLoop& loop, Trace& trace) : m_loop(loop), m_trace(trace) {}
-    std::unique_ptr<SoundDevice> createDevice(const QString& playerName) override;
+    // The trace names each device by its player's object name in the window.
+    std::unique_ptr<SoundDevice> createDevice(const QString& streamName) override;
     // Printed only when it changes: a run at full volume prints nothing.
     void setVolume(int percent) override;
     QMap<QString, FakeSoundFile> files;

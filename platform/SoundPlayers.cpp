@@ -1,16 +1,15 @@
 // The two players and the ring: a prelude tap on the tap player, which the
 // clock holds for, then at its end the bell on the bell player.
 
-#include "ui/MediaPlayerPair.h"
+#include "platform/SoundPlayers.h"
 
 #include "core/AppError.h"
-#include "platform/MediaPlayer.h"
 
 #include <QDebug>
 
 // The bell player is set up before the tap, as a ring always did: a tap that
 // fails to open leaves it so.
-bool MediaPlayerPair::ring(const Ring& ring) {
+bool SoundPlayers::ring(const Ring& ring) {
     release();
     m_tapPlayer.setFileName(ring.tapFile);
     m_bellPlayer.setFileName(ring.bellFile);
@@ -27,7 +26,7 @@ bool MediaPlayerPair::ring(const Ring& ring) {
     return true;
 }
 
-void MediaPlayerPair::ringBell(const Ring& ring) {
+void SoundPlayers::ringBell(const Ring& ring) {
     m_bellPlayer.setFileName(ring.bellFile);
     if (ring.endMs) {
         m_bellPlayer.setEndPosition(*ring.endMs);
@@ -37,7 +36,7 @@ void MediaPlayerPair::ringBell(const Ring& ring) {
     m_bellPlayer.play();
 }
 
-bool MediaPlayerPair::playChime(const QString& file, qint32 endSample) {
+bool SoundPlayers::playChime(const QString& file, qint32 endSample) {
     m_bellPlayer.setFileName(file);
     m_bellPlayer.open();
     m_bellPlayer.setTimeFormatSamples();
@@ -47,12 +46,12 @@ bool MediaPlayerPair::playChime(const QString& file, qint32 endSample) {
     return true;
 }
 
-void MediaPlayerPair::setHeldEndHandler(const std::function<void()>& handler) {
+void SoundPlayers::setHeldEndHandler(const std::function<void()>& handler) {
     m_bellPlayer.setHeldEndHandler(handler);
     m_tapPlayer.setHeldEndHandler(handler);
 }
 
-void MediaPlayerPair::openStrikes(const QString& file) {
+void SoundPlayers::openStrikes(const QString& file) {
     m_tapPlayer.setFileName(file);
     m_tapPlayer.open();
 }
@@ -61,7 +60,7 @@ void MediaPlayerPair::openStrikes(const QString& file) {
 // player while strokes remain: the hour is still struck, on the stroke's
 // file opened again. When even that fails the stroke passes in silence, so
 // that a missing file does not raise an error box at every second tick.
-void MediaPlayerPair::strike(const QString& file) {
+void SoundPlayers::strike(const QString& file) {
     if (!m_tapPlayer.isOpen()) {
         m_tapPlayer.setFileName(file);
         try {
@@ -75,18 +74,18 @@ void MediaPlayerPair::strike(const QString& file) {
     m_tapPlayer.play();
 }
 
-void MediaPlayerPair::openBell(BellKind bell, const QString& file) {
+void SoundPlayers::openBell(BellKind bell, const QString& file) {
     MediaPlayer& player = bell == BellKind::Main ? m_bellPlayer : m_tapPlayer;
     player.setFileName(file);
     player.open();
 }
 
-void MediaPlayerPair::stop() {
+void SoundPlayers::stop() {
     m_bellPlayer.stop();
     m_tapPlayer.stop();
 }
 
-void MediaPlayerPair::release() {
+void SoundPlayers::release() {
     m_bellPlayer.close();
     m_tapPlayer.close();
 }
