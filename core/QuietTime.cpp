@@ -1,5 +1,7 @@
 #include "core/QuietTime.h"
 
+#include <QCoreApplication>
+
 namespace quiet {
 
 namespace {
@@ -192,7 +194,8 @@ bool pauseOver(const QDateTime& pausedUntil, const QDateTime& now) {
 }
 
 QString pauseToolTip(const QDateTime& pausedUntil) {
-    return QStringLiteral("Bells paused until ") + pausedUntil.toString(kTimeFormat);
+    return QCoreApplication::translate("quiet", "Bells paused until %1")
+        .arg(pausedUntil.toString(kTimeFormat));
 }
 
 } // namespace quiet
