@@ -82,9 +82,14 @@ TEST(TranslatedWindows, QtsOwnButtonsSpeakTheSameLanguage) {
     }
     Translations translations;
     ASSERT_TRUE(translations.install(kBuiltFolder, QStringLiteral("de")));
-    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("&Abbrechen"));
-    EXPECT_EQ(buttons.button(QDialogButtonBox::Ok)->text(), QStringLiteral("&OK"));
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
+                             QDialogButtonBox::Close);
+    // The platform theme decides whether the buttons carry mnemonics.
+    const auto caption = [&buttons](QDialogButtonBox::StandardButton which) {
+        return buttons.button(which)->text().remove(QLatin1Char('&'));
+    };
+    EXPECT_EQ(caption(QDialogButtonBox::Cancel), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(caption(QDialogButtonBox::Close), QStringLiteral("Schließen"));
 }
 
 TEST(TranslatedWindows, EnglishAskedForIsTheEnglishWritten) {

@@ -101,7 +101,7 @@ def command_line_options(source):
     short is empty for an option that has only a long name."""
     with open(os.path.join(source, "app", "CommandLine.cpp")) as code:
         text = code.read()
-    found = re.findall(r'QCommandLineOption \w+\{\{QStringLiteral\("(\w)"\),\s*'
+    found = re.findall(r'QCommandLineOption \w+\{\s*\{QStringLiteral\("(\w)"\),\s*'
                        r'QStringLiteral\("(\w+)"\)\}', text)
     found += [("", long) for long in re.findall(
         r'QCommandLineOption \w+\{\s*QStringList\{QStringLiteral\("(\w+)"\)\}', text)]
