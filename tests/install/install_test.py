@@ -217,6 +217,12 @@ def check_tree(build, source, root):
     check("libSDL2" in needed and "tessaly_audio_module_create" in needed,
           f"the installed module does not link SDL or lacks its factory:\n{needed}")
     check("[libc.so.6]" in needed, f"the installed module does not link libc:\n{needed}")
+    # The catalogues are found from the installed program's own folder: its
+    # help in German, with the build folder's out of reach.
+    environment = dict(os.environ, LANGUAGE="en", QT_QPA_PLATFORM="offscreen")
+    result = run([program, "--language", "de", "--help"], timeout=30, env=environment)
+    check(result.returncode == 0 and "Zeigt diese Hilfe an" in result.stdout and not result.stderr,
+          f"the installed program's help is not German:\n{result.stdout}{result.stderr}")
     for name in sound_names(source):
         with open(os.path.join(root, "usr/share", DATA_FOLDER, name), "rb") as sound:
             check(sound.read(4) == b"RIFF", f"the installed {name} is not a WAV file")
