@@ -101,6 +101,37 @@ Es werden keine Argumente angenommen; ein zweiter Start zeigt die laufende Uhr.<
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no runtime folder (XDG_RUNTIME_DIR) to hold the single-instance lock</source>
+        <translation>kein Laufzeitordner (XDG_RUNTIME_DIR) für die Sperre gegen einen zweiten Start</translation>
+    </message>
+    <message>
+        <source>cannot create the single-instance lock %1: %2</source>
+        <translation>die Sperre gegen einen zweiten Start %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>cannot take over the single-instance lock %1</source>
+        <translation>die Sperre gegen einen zweiten Start %1 kann nicht übernommen werden</translation>
+    </message>
+    <message>
+        <source>nothing answers at %1</source>
+        <translation>unter %1 antwortet niemand</translation>
+    </message>
+    <message>
+        <source>no runtime folder (XDG_RUNTIME_DIR) to reach it in</source>
+        <translation>kein Laufzeitordner (XDG_RUNTIME_DIR), um sie zu erreichen</translation>
+    </message>
+</context>
+<context>
     <name>TrayMenu</name>
     <message>
         <source>Open</source>

@@ -101,6 +101,37 @@ No admite argumentos; al iniciarlo de nuevo se muestra el reloj que ya está en 
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no runtime folder (XDG_RUNTIME_DIR) to hold the single-instance lock</source>
+        <translation>no hay carpeta de ejecución (XDG_RUNTIME_DIR) para el bloqueo de instancia única</translation>
+    </message>
+    <message>
+        <source>cannot create the single-instance lock %1: %2</source>
+        <translation>no se puede crear el bloqueo de instancia única %1: %2</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>cannot take over the single-instance lock %1</source>
+        <translation>no se puede tomar el bloqueo de instancia única %1</translation>
+    </message>
+    <message>
+        <source>nothing answers at %1</source>
+        <translation>nadie responde en %1</translation>
+    </message>
+    <message>
+        <source>no runtime folder (XDG_RUNTIME_DIR) to reach it in</source>
+        <translation>no hay carpeta de ejecución (XDG_RUNTIME_DIR) para comunicarse con ella</translation>
+    </message>
+</context>
+<context>
     <name>TrayMenu</name>
     <message>
         <source>Open</source>

@@ -101,6 +101,37 @@ Elle ne prend aucun argument&#xa0;; un second lancement affiche l&apos;horloge d
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no runtime folder (XDG_RUNTIME_DIR) to hold the single-instance lock</source>
+        <translation>aucun dossier d&apos;exécution (XDG_RUNTIME_DIR) pour le verrou d&apos;instance unique</translation>
+    </message>
+    <message>
+        <source>cannot create the single-instance lock %1: %2</source>
+        <translation>impossible de créer le verrou d&apos;instance unique %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>cannot take over the single-instance lock %1</source>
+        <translation>impossible de reprendre le verrou d&apos;instance unique %1</translation>
+    </message>
+    <message>
+        <source>nothing answers at %1</source>
+        <translation>rien ne répond sur %1</translation>
+    </message>
+    <message>
+        <source>no runtime folder (XDG_RUNTIME_DIR) to reach it in</source>
+        <translation>aucun dossier d&apos;exécution (XDG_RUNTIME_DIR) pour la joindre</translation>
+    </message>
+</context>
+<context>
     <name>TrayMenu</name>
     <message>
         <source>Open</source>

@@ -101,6 +101,37 @@ Non accetta argomenti; un secondo avvio mostra l&apos;orologio già in esecuzion
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no runtime folder (XDG_RUNTIME_DIR) to hold the single-instance lock</source>
+        <translation>nessuna cartella di runtime (XDG_RUNTIME_DIR) per il blocco di istanza singola</translation>
+    </message>
+    <message>
+        <source>cannot create the single-instance lock %1: %2</source>
+        <translation>impossibile creare il blocco di istanza singola %1: %2</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>cannot take over the single-instance lock %1</source>
+        <translation>impossibile rilevare il blocco di istanza singola %1</translation>
+    </message>
+    <message>
+        <source>nothing answers at %1</source>
+        <translation>nessuno risponde su %1</translation>
+    </message>
+    <message>
+        <source>no runtime folder (XDG_RUNTIME_DIR) to reach it in</source>
+        <translation>nessuna cartella di runtime (XDG_RUNTIME_DIR) per raggiungerla</translation>
+    </message>
+</context>
+<context>
     <name>TrayMenu</name>
     <message>
         <source>Open</source>

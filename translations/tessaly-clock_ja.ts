@@ -101,6 +101,37 @@ It takes no arguments; a second start shows the running clock.</source>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no runtime folder (XDG_RUNTIME_DIR) to hold the single-instance lock</source>
+        <translation>多重起動防止のロックを置く実行時フォルダー (XDG_RUNTIME_DIR) がありません</translation>
+    </message>
+    <message>
+        <source>cannot create the single-instance lock %1: %2</source>
+        <translation>多重起動防止のロック %1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>cannot take over the single-instance lock %1</source>
+        <translation>多重起動防止のロック %1 を引き継げません</translation>
+    </message>
+    <message>
+        <source>nothing answers at %1</source>
+        <translation>%1 で応答がありません</translation>
+    </message>
+    <message>
+        <source>no runtime folder (XDG_RUNTIME_DIR) to reach it in</source>
+        <translation>接続先を探す実行時フォルダー (XDG_RUNTIME_DIR) がありません</translation>
+    </message>
+</context>
+<context>
     <name>TrayMenu</name>
     <message>
         <source>Open</source>

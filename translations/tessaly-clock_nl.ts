@@ -101,6 +101,37 @@ Neemt geen argumenten aan; een tweede start toont de klok die al draait.</transl
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no runtime folder (XDG_RUNTIME_DIR) to hold the single-instance lock</source>
+        <translation>geen runtimemap (XDG_RUNTIME_DIR) voor de vergrendeling tegen een tweede start</translation>
+    </message>
+    <message>
+        <source>cannot create the single-instance lock %1: %2</source>
+        <translation>kan de vergrendeling tegen een tweede start %1 niet aanmaken: %2</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>onbekende fout</translation>
+    </message>
+    <message>
+        <source>cannot take over the single-instance lock %1</source>
+        <translation>kan de vergrendeling tegen een tweede start %1 niet overnemen</translation>
+    </message>
+    <message>
+        <source>nothing answers at %1</source>
+        <translation>niets antwoordt op %1</translation>
+    </message>
+    <message>
+        <source>no runtime folder (XDG_RUNTIME_DIR) to reach it in</source>
+        <translation>geen runtimemap (XDG_RUNTIME_DIR) om hem te bereiken</translation>
+    </message>
+</context>
+<context>
     <name>TrayMenu</name>
     <message>
         <source>Open</source>

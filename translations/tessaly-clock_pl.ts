@@ -101,6 +101,37 @@ Nie przyjmuje argumentów; ponowne uruchomienie pokazuje działający zegar.</tr
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no runtime folder (XDG_RUNTIME_DIR) to hold the single-instance lock</source>
+        <translation>brak katalogu uruchomieniowego (XDG_RUNTIME_DIR) na blokadę pojedynczej instancji</translation>
+    </message>
+    <message>
+        <source>cannot create the single-instance lock %1: %2</source>
+        <translation>nie można utworzyć blokady pojedynczej instancji %1: %2</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>brak uprawnień</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>nieznany błąd</translation>
+    </message>
+    <message>
+        <source>cannot take over the single-instance lock %1</source>
+        <translation>nie można przejąć blokady pojedynczej instancji %1</translation>
+    </message>
+    <message>
+        <source>nothing answers at %1</source>
+        <translation>nic nie odpowiada pod adresem %1</translation>
+    </message>
+    <message>
+        <source>no runtime folder (XDG_RUNTIME_DIR) to reach it in</source>
+        <translation>brak katalogu uruchomieniowego (XDG_RUNTIME_DIR), by się z nim połączyć</translation>
+    </message>
+</context>
+<context>
     <name>TrayMenu</name>
     <message>
         <source>Open</source>

@@ -101,6 +101,37 @@ Não aceita argumentos; iniciá-lo de novo mostra o relógio que já está em ex
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no runtime folder (XDG_RUNTIME_DIR) to hold the single-instance lock</source>
+        <translation>nenhuma pasta de execução (XDG_RUNTIME_DIR) para a trava de instância única</translation>
+    </message>
+    <message>
+        <source>cannot create the single-instance lock %1: %2</source>
+        <translation>não foi possível criar a trava de instância única %1: %2</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erro desconhecido</translation>
+    </message>
+    <message>
+        <source>cannot take over the single-instance lock %1</source>
+        <translation>não foi possível assumir a trava de instância única %1</translation>
+    </message>
+    <message>
+        <source>nothing answers at %1</source>
+        <translation>nada responde em %1</translation>
+    </message>
+    <message>
+        <source>no runtime folder (XDG_RUNTIME_DIR) to reach it in</source>
+        <translation>nenhuma pasta de execução (XDG_RUNTIME_DIR) para alcançá-lo</translation>
+    </message>
+</context>
+<context>
     <name>TrayMenu</name>
     <message>
         <source>Open</source>
