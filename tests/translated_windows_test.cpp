@@ -17,6 +17,7 @@
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,13 @@ TEST(TranslatedWindows, AboutBoxTextsStayClearOfEachOtherInEveryLanguage) {
         EXPECT_LE(texts.back()->geometry().bottom(), panel->rect().bottom());
         const QLabel* version = box.findChild<QLabel*>(QStringLiteral("Version"));
         EXPECT_LE(version->geometry().right(), panel->rect().right());
+        // The caption beside its glyph, within the style's margins.
+        const auto* ok = box.findChild<QPushButton*>(QStringLiteral("OKButton"));
+        ASSERT_NE(ok, nullptr);
+        const int needed = ok->fontMetrics().horizontalAdvance(ok->text()) +
+                           ok->iconSize().width() + 4 +
+                           ok->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, ok);
+        EXPECT_LE(needed, ok->width()) << ok->text().toStdString() << " is cut off";
     }
 }
 
