@@ -22,7 +22,7 @@ JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
 RUN_PACKAGES  := cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 \
                  qt6-wayland libsdl2-dev libsndfile1-dev libebur128-dev \
-                 libfontconfig-dev
+                 libfontconfig-dev libpulse-dev libxss-dev
 # The .deb: dpkg-shlibdeps finds its dependencies, file tells it the binaries.
 PACKAGE_PACKAGES := dpkg-dev file
 TEST_PACKAGES := googletest libgtest-dev clang-format xvfb xauth x11-utils xdotool wmctrl \

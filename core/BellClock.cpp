@@ -14,6 +14,7 @@ BellClock::BellClock(BellPlayers& players, SoundSystem& sound, TimerDisplay& tim
     m_timer.setWalkingMinutes(m_settings.number(Setting::WalkingMinutes));
     m_random.setTimesPerDay(m_settings.number(Setting::TimesPerDay));
     m_activeApp.setChangeHandler([this](bool active) { m_activity.stateChanged(active); });
+    m_settings.setChangeHandler([this](Setting setting) { takeUp(setting); });
 }
 
 BellClock::~BellClock() {
@@ -271,21 +272,42 @@ void BellClock::applyMode(std::optional<Mode> mode, bool byUser) {
     m_settings.modeApplied(*mode, byUser);
 }
 
-void BellClock::settingChanged(Setting setting, const QString& text, int value) {
-    if (m_hold.keep([this, setting, text, value] { settingChanged(setting, text, value); })) {
+void BellClock::applyModeAgain() {
+    // The mode applied when this runs: a selection kept in a hold before it
+    // is applied first.
+    if (!m_hold.keep([this] { applyModeAgain(); })) {
+        applyMode(m_mode, false);
+    }
+}
+
+void BellClock::loadSettings(SettingsBackend& backend, SettingsDisplay& display,
+                             const QDateTime& now,
+                             const std::function<void(const std::function<void()>&)>& runStep) {
+    m_settings.load(backend, display, now, [this, &runStep](Mode mode) {
+        if (m_mode != mode) {
+            runStep([this, mode] { applyMode(mode, true); });
+        }
+    });
+}
+
+void BellClock::settingChanged(Setting setting, const QString& text) {
+    if (m_hold.keep([this, setting, text] { settingChanged(setting, text); })) {
         return;
     }
-    m_settings.changed(setting, text, value);
+    m_settings.edit(setting, text);
+}
+
+void BellClock::takeUp(Setting setting) {
     switch (setting) {
     case Setting::TimesPerDay:
-        m_random.setTimesPerDay(value);
+        m_random.setTimesPerDay(m_settings.number(setting));
         m_random.restart();
         break;
     case Setting::SittingMinutes:
-        m_timer.setSittingMinutes(value);
+        m_timer.setSittingMinutes(m_settings.number(setting));
         break;
     case Setting::WalkingMinutes:
-        m_timer.setWalkingMinutes(value);
+        m_timer.setWalkingMinutes(m_settings.number(setting));
         break;
     default:
         break;

@@ -62,10 +62,12 @@ public:
     // Stop stops both players.
     void previewPressed(BellKind bell, PreviewButton button);
     // The mode to apply: when the selection changed (`byUser`: by the user
-    // or the load) or when the window is shown again.
+    // or the load).
     void applyMode(std::optional<Mode> mode, bool byUser);
-    // A setting's control changed its text.
-    void settingChanged(Setting setting, const QString& text, int value = 0);
+    // The window is shown again: the mode applied opens its players anew.
+    void applyModeAgain();
+    // The user edited a setting's text.
+    void settingChanged(Setting setting, const QString& text);
     // The window was closed: the players close.
     void windowClosed();
 
@@ -83,6 +85,11 @@ public:
     // timer, Test, the players' Play and Try never ask.
     bool scheduledBellRings(const QDateTime& at) const;
     void setPauseDisplay(PauseDisplay* display) { m_pauseDisplay = display; }
+    // Loads the settings (ClockSettings::load) and applies the loaded mode
+    // when it differs from the one applied, through `runStep`: a step whose
+    // error is reported without ending the load.
+    void loadSettings(SettingsBackend& backend, SettingsDisplay& display, const QDateTime& now,
+                      const std::function<void(const std::function<void()>&)>& runStep);
     // The settings were loaded: a pause still running shows.
     void settingsLoaded();
     // "Pause bells" from the tray at `now`, and "Resume bells". Both save;
@@ -113,6 +120,8 @@ private:
     void warmUpAhead(const QDateTime& now);
     // Whether second 0 at `minute`, the next one, rings (Schedule.cpp).
     bool ringsAt(const QDateTime& minute) const;
+    // A setting's value changed: the parts that use it take it up.
+    void takeUp(Setting setting);
 
     BellPlayers& m_players;
     SoundSystem& m_sound;

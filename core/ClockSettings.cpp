@@ -6,10 +6,8 @@
 #include <optional>
 
 ClockSettings::ClockSettings() {
-    for (const SettingSpec& spec : kSettings) {
-        const QString text = QLatin1String(spec.defaultText);
-        m_texts.insert(spec.id, text);
-        m_numbers.insert(spec.id, spec.kind == SettingKind::Text ? 0 : text.toInt());
+    for (std::size_t i = 0; i < kWindowSettings; ++i) {
+        m_values[i] = QLatin1String(kSettings[i].defaultText);
     }
 }
 
@@ -17,14 +15,13 @@ namespace {
 
 // The keys added after the six: a value of theirs that cannot be read is
 // their default, never an error.
-bool isBellKey(const QString& name) {
-    for (const char* key : {quiet::kEnabledKey, quiet::kFromKey, quiet::kToKey, quiet::kDaysKey,
-                            quiet::kPausedUntilKey, quiet::kVolumeKey}) {
-        if (name.compare(QLatin1String(key), Qt::CaseInsensitive) == 0) {
-            return true;
-        }
-    }
-    return false;
+bool isLenientKey(const QString& name) {
+    const SettingSpec* spec = settingNamed(name);
+    return spec && spec->kind == SettingKind::Lenient;
+}
+
+std::size_t indexOf(Setting setting) {
+    return static_cast<std::size_t>(setting);
 }
 
 // A returning user's settings name the mode; a first run's do not yet.
@@ -48,7 +45,8 @@ bool ClockSettings::holdsReturningUser(SettingsBackend& backend) {
     }
 }
 
-void ClockSettings::load(SettingsBackend& backend, SettingsDisplay& display, const QDateTime& now) {
+void ClockSettings::load(SettingsBackend& backend, SettingsDisplay& display, const QDateTime& now,
+                         const std::function<void(Mode)>& applyMode) {
     m_list = std::make_unique<SettingsList>();
     m_store = backend.openStore();
     QList<StoredValue> values;
@@ -64,7 +62,7 @@ void ClockSettings::load(SettingsBackend& backend, SettingsDisplay& display, con
     // The new keys first: the checks below may stop the load part way.
     SettingsList bellValues;
     for (const StoredValue& stored : values) {
-        if (stored.text && isBellKey(stored.name)) {
+        if (stored.text && isLenientKey(stored.name)) {
             bellValues.setValue(stored.name, *stored.text);
         }
     }
@@ -75,7 +73,7 @@ void ClockSettings::load(SettingsBackend& backend, SettingsDisplay& display, con
     }
     for (const StoredValue& stored : values) {
         if (!stored.text) {
-            if (isBellKey(stored.name)) {
+            if (isLenientKey(stored.name)) {
                 continue;
             }
             throw AppError(errors::invalidDataType(stored.name));
@@ -85,17 +83,20 @@ void ClockSettings::load(SettingsBackend& backend, SettingsDisplay& display, con
 
     const QString mode = storedMode(*m_list);
     if (!mode.isEmpty()) {
-        // A returning user.
-        display.showNumber(Setting::TimesPerDay,
-                           toInteger(m_list->value(settingKey(Setting::TimesPerDay))));
-        display.showText(Setting::Bell, m_list->value(settingKey(Setting::Bell)));
-        display.showText(Setting::Quarter, m_list->value(settingKey(Setting::Quarter)));
+        // A returning user. A number is held as its control would show it
+        // set to the stored value: within its limits.
+        const auto limited = [this](Setting setting) {
+            return limitedText(settingSpec(setting), toInteger(m_list->value(settingKey(setting))));
+        };
+        loadValue(Setting::TimesPerDay, limited(Setting::TimesPerDay), display);
+        loadValue(Setting::Bell, m_list->value(settingKey(Setting::Bell)), display);
+        loadValue(Setting::Quarter, m_list->value(settingKey(Setting::Quarter)), display);
         try {
             for (const Setting minutes : {Setting::SittingMinutes, Setting::WalkingMinutes}) {
-                display.showNumber(minutes, toInteger(m_list->value(settingKey(minutes))));
+                loadValue(minutes, limited(minutes), display);
             }
         } catch (const AppError&) {
-            // Both lengths are appended as shown; the unreadable lines stay
+            // Both lengths are appended as held; the unreadable lines stay
             // first and hide them until the next save.
             for (const Setting minutes : {Setting::SittingMinutes, Setting::WalkingMinutes}) {
                 m_list->add(settingKey(minutes) + QLatin1Char('=') + text(minutes));
@@ -103,16 +104,24 @@ void ClockSettings::load(SettingsBackend& backend, SettingsDisplay& display, con
         }
         m_startMinimized = true;
         m_changed = true;
-        display.showMode(modes::fromStoredName(mode));
+        const Mode loaded = modes::fromStoredName(mode);
+        display.showMode(loaded);
+        if (applyMode) {
+            applyMode(loaded);
+        }
     } else {
-        // A first run: every setting as its control shows it.
-        for (const SettingSpec& spec : kSettings) {
+        // A first run: every setting as the clock holds it.
+        for (std::size_t i = 0; i < kWindowSettings; ++i) {
+            const SettingSpec& spec = kSettings[i];
             const QString value =
                 spec.id == Setting::Mode ? modes::storedName(Mode::Hourly) : text(spec.id);
             m_list->add(QLatin1String(spec.key) + QLatin1Char('=') + value);
         }
         m_startMinimized = false;
         display.showMode(Mode::Hourly);
+        if (applyMode) {
+            applyMode(Mode::Hourly);
+        }
     }
     if (unreadable) {
         throw *unreadable;
@@ -123,8 +132,8 @@ void ClockSettings::save() {
     if (!m_changed || !m_list || !m_store || m_storeUnreadable) {
         return;
     }
-    for (const SettingSpec& spec : kSettings) {
-        const QString key = QLatin1String(spec.key);
+    for (std::size_t i = 0; i < kWindowSettings; ++i) {
+        const QString key = QLatin1String(kSettings[i].key);
         m_store->writeString(key, m_list->value(key));
     }
     m_store->commit();
@@ -140,15 +149,42 @@ void ClockSettings::saveBells() {
     m_store->commit();
 }
 
-void ClockSettings::changed(Setting setting, const QString& text, int value) {
-    m_texts.insert(setting, text);
-    m_numbers.insert(setting, value);
-    const SettingSpec& spec = settingSpec(setting);
-    setListValue(setting, spec.kind == SettingKind::Count ? QString::number(value) : text);
+void ClockSettings::edit(Setting setting, const QString& text) {
+    store(setting, text);
+}
+
+void ClockSettings::loadValue(Setting setting, const QString& text, SettingsDisplay& display) {
+    // The display shows this value already.
+    if (text == this->text(setting)) {
+        return;
+    }
+    store(setting, text);
+    display.showValue(setting, text);
+}
+
+void ClockSettings::store(Setting setting, const QString& text) {
+    m_values[indexOf(setting)] = text;
+    setListValue(setting, savedText(settingSpec(setting), text));
     m_changed = true;
+    if (m_changeHandler) {
+        m_changeHandler(setting);
+    }
+}
+
+QString ClockSettings::text(Setting setting) const {
+    const std::size_t i = indexOf(setting);
+    if (i < kWindowSettings) {
+        return m_values[i];
+    }
+    return quiet::bellSettingsValues(m_bells).value(qsizetype(i - kWindowSettings)).second;
+}
+
+int ClockSettings::number(Setting setting) const {
+    return numberIn(settingSpec(setting), text(setting));
 }
 
 void ClockSettings::modeApplied(Mode mode, bool byUser) {
+    m_values[indexOf(Setting::Mode)] = modes::storedName(mode);
     setListValue(Setting::Mode, modes::storedName(mode));
     if (byUser) {
         m_changed = true;

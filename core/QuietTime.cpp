@@ -1,5 +1,7 @@
 #include "core/QuietTime.h"
 
+#include "core/SettingsTable.h"
+
 #include <QCoreApplication>
 
 namespace quiet {
@@ -127,24 +129,25 @@ QuietHours parseQuietHours(const QString& enabled, const QString& from, const QS
 }
 
 BellSettings readBellSettings(const SettingLookup& value, const QDateTime& now) {
-    const auto text = [&value](const char* key) { return value(QString::fromLatin1(key)); };
+    const auto text = [&value](Setting setting) { return value(settingKey(setting)); };
     BellSettings settings;
     // The keys hold the quiet range: the bells ring from its end to its start.
     settings.preferences.quiet =
-        parseQuietHours(text(kEnabledKey), text(kToKey), text(kFromKey), text(kDaysKey));
-    settings.pausedUntil = parsePausedUntil(text(kPausedUntilKey), now);
-    settings.preferences.volume = parseVolume(text(kVolumeKey));
+        parseQuietHours(text(Setting::QuietEnabled), text(Setting::QuietTo),
+                        text(Setting::QuietFrom), text(Setting::QuietDays));
+    settings.pausedUntil = parsePausedUntil(text(Setting::PausedUntil), now);
+    settings.preferences.volume = parseVolume(text(Setting::Volume));
     return settings;
 }
 
 QList<std::pair<QString, QString>> bellSettingsValues(const BellSettings& settings) {
     return {
-        {QString::fromLatin1(kEnabledKey), formatEnabled(settings.preferences.quiet.limited)},
-        {QString::fromLatin1(kFromKey), formatTimeOfDay(settings.preferences.quiet.ringTo)},
-        {QString::fromLatin1(kToKey), formatTimeOfDay(settings.preferences.quiet.ringFrom)},
-        {QString::fromLatin1(kDaysKey), formatDays(settings.preferences.quiet.ringDays)},
-        {QString::fromLatin1(kPausedUntilKey), formatPausedUntil(settings.pausedUntil)},
-        {QString::fromLatin1(kVolumeKey), formatVolume(settings.preferences.volume)},
+        {settingKey(Setting::QuietEnabled), formatEnabled(settings.preferences.quiet.limited)},
+        {settingKey(Setting::QuietFrom), formatTimeOfDay(settings.preferences.quiet.ringTo)},
+        {settingKey(Setting::QuietTo), formatTimeOfDay(settings.preferences.quiet.ringFrom)},
+        {settingKey(Setting::QuietDays), formatDays(settings.preferences.quiet.ringDays)},
+        {settingKey(Setting::PausedUntil), formatPausedUntil(settings.pausedUntil)},
+        {settingKey(Setting::Volume), formatVolume(settings.preferences.volume)},
     };
 }
 

@@ -22,17 +22,10 @@
 
 namespace quiet {
 
-// Settings keys, in the order the values are written. QuietFrom and QuietTo
-// hold the quiet range, as their names say: the bells are silent from
-// QuietFrom until QuietTo, so they ring from QuietTo until QuietFrom (the
-// dialog's "Ring only between" shows those two the other way round).
-inline constexpr char kEnabledKey[] = "QuietEnabled";
-inline constexpr char kFromKey[] = "QuietFrom";
-inline constexpr char kToKey[] = "QuietTo";
-inline constexpr char kDaysKey[] = "QuietDays";
-inline constexpr char kPausedUntilKey[] = "PausedUntil";
-inline constexpr char kVolumeKey[] = "Volume";
-
+// The values behind the settings keys QuietEnabled, QuietFrom, QuietTo,
+// QuietDays, PausedUntil and Volume (see SettingsTable.h). QuietFrom and
+// QuietTo hold the quiet range: the bells ring from QuietTo until QuietFrom
+// (the dialog's "Ring only between" shows those two the other way round).
 inline constexpr int kFullVolume = 100;
 
 // The hours and days in which the scheduled bells may ring. `ringFrom` and
@@ -113,7 +106,7 @@ using SettingLookup = std::function<QString(const QString& key)>;
 // Reads all six keys through `value`, which gives an empty text for a key
 // that is not stored.
 BellSettings readBellSettings(const SettingLookup& value, const QDateTime& now);
-// Name and text of each key, in the order of the keys above.
+// Name and text of each key, in the settings table's order.
 QList<std::pair<QString, QString>> bellSettingsValues(const BellSettings& settings);
 
 // ---- The decision ----

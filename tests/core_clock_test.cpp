@@ -484,7 +484,7 @@ TEST_F(BellClockTest, PreviewRingsTheBarsBellOrStopsBoth) {
 
 TEST_F(BellClockTest, ARandomBellRingsAfterItsDrawnWait) {
     clock.applyMode(Mode::Random, true);
-    clock.settingChanged(Setting::TimesPerDay, QStringLiteral("480"), 480); // range 2: waits 0 or 1
+    clock.settingChanged(Setting::TimesPerDay, QStringLiteral("480")); // range 2: waits 0 or 1
     int rang = 0;
     for (int minute = 0; minute < 60; ++minute) {
         for (const QString& line : at(QTime(10, minute))) {
@@ -492,7 +492,7 @@ TEST_F(BellClockTest, ARandomBellRingsAfterItsDrawnWait) {
         }
     }
     EXPECT_GT(rang, 0);
-    clock.settingChanged(Setting::TimesPerDay, QStringLiteral("3"), 3);
+    clock.settingChanged(Setting::TimesPerDay, QStringLiteral("3"));
     EXPECT_EQ(clock.randomBell().elapsed(), 0) << "a new count starts over";
     EXPECT_EQ(clock.randomBell().target(), 0);
 }
@@ -670,7 +670,7 @@ TEST_F(BellClockHoldTest, ABellsEndAfterTheHoldGoesBeforeTheKeptEvents) {
 }
 
 TEST_F(BellClockHoldTest, TheMeditationsNextPhaseWaitsForTheBell) {
-    clock.settingChanged(Setting::SittingMinutes, QStringLiteral("1"), 1);
+    clock.settingChanged(Setting::SittingMinutes, QStringLiteral("1"));
     clock.startStopPressed();
     at(QTime(10, 1));
     EXPECT_TRUE(clock.isHeld());
@@ -705,6 +705,12 @@ TEST(SettingsTableTest, KeysKindsAndDefaultsInSavingOrder) {
         {Setting::TimesPerDay, "TimesPerDay", SettingKind::Count, "3"},
         {Setting::SittingMinutes, "Time1", SettingKind::TypedNumber, "20"},
         {Setting::WalkingMinutes, "Time2", SettingKind::TypedNumber, "5"},
+        {Setting::QuietEnabled, "QuietEnabled", SettingKind::Lenient, "0"},
+        {Setting::QuietFrom, "QuietFrom", SettingKind::Lenient, "22:00"},
+        {Setting::QuietTo, "QuietTo", SettingKind::Lenient, "07:00"},
+        {Setting::QuietDays, "QuietDays", SettingKind::Lenient, "1111111"},
+        {Setting::PausedUntil, "PausedUntil", SettingKind::Lenient, ""},
+        {Setting::Volume, "Volume", SettingKind::Lenient, "100"},
     };
     ASSERT_EQ(kSettings.size(), std::size(expected));
     for (std::size_t i = 0; i < kSettings.size(); ++i) {
@@ -714,13 +720,23 @@ TEST(SettingsTableTest, KeysKindsAndDefaultsInSavingOrder) {
         EXPECT_STREQ(kSettings[i].key, expected[i].key);
         EXPECT_EQ(kSettings[i].kind, expected[i].kind);
         EXPECT_STREQ(kSettings[i].defaultText, expected[i].text);
+        EXPECT_EQ(settingNamed(QString::fromLatin1(expected[i].key).toUpper()), &kSettings[i])
+            << "found whatever the letter case";
+    }
+    EXPECT_EQ(settingNamed(QStringLiteral("Time3")), nullptr);
+    // The lenient keys' defaults are what the quiet hours write when unset.
+    const auto bellDefaults = quiet::bellSettingsValues({});
+    for (qsizetype i = 0; i < bellDefaults.size(); ++i) {
+        const SettingSpec& spec = kSettings[ClockSettings::kWindowSettings + std::size_t(i)];
+        EXPECT_EQ(bellDefaults[i].first, QLatin1String(spec.key));
+        EXPECT_EQ(bellDefaults[i].second, QLatin1String(spec.defaultText));
     }
 }
 
 TEST(ClockSettingsTest, ChangesKeepTheListAsEachKindIsStored) {
     ClockSettings settings;
     // Before the load there is no list; the change still counts.
-    settings.changed(Setting::Bell, QStringLiteral("a.wav"));
+    settings.edit(Setting::Bell, QStringLiteral("a.wav"));
     EXPECT_EQ(settings.list(), nullptr);
     EXPECT_TRUE(settings.isChanged());
     EXPECT_EQ(settings.text(Setting::Bell), QStringLiteral("a.wav"));
@@ -728,48 +744,41 @@ TEST(ClockSettingsTest, ChangesKeepTheListAsEachKindIsStored) {
 }
 
 // The load over a stored section: what it shows, which lines it keeps, and
-// whether the window starts hidden. Every value shown comes back as a
-// change, as the window's controls report it.
+// whether the window starts hidden.
 class MemoryStore : public SettingsStore {
 public:
-    explicit MemoryStore(QList<StoredValue> values) : m_values(std::move(values)) {}
+    MemoryStore(QList<StoredValue> values, QStringList& written)
+        : m_values(std::move(values)), m_written(written) {}
     QList<StoredValue> readValues() override { return m_values; }
     void writeString(const QString& name, const QString& text) override {
-        written.append(name + QLatin1Char('=') + text);
+        m_written.append(name + QLatin1Char('=') + text);
     }
     void commit() override {}
-    QStringList written;
 
 private:
     QList<StoredValue> m_values;
+    QStringList& m_written;
 };
 
 class MemoryBackend : public SettingsBackend {
 public:
     std::unique_ptr<SettingsStore> openStore() override {
-        return std::make_unique<MemoryStore>(values);
+        return std::make_unique<MemoryStore>(values, written);
     }
     QList<StoredValue> values;
+    // What the stores opened here were written, in order.
+    QStringList written;
 };
 
-class EchoingDisplay : public SettingsDisplay {
+// What the load shows: it is never told back.
+class RecordingSettingsDisplay : public SettingsDisplay {
 public:
-    explicit EchoingDisplay(ClockSettings& settings) : m_settings(settings) {}
-    void showText(Setting setting, const QString& text) override {
-        if (text != m_settings.text(setting)) {
-            m_settings.changed(setting, text);
-        }
-    }
-    void showNumber(Setting setting, int value) override {
-        if (QString::number(value) != m_settings.text(setting)) {
-            m_settings.changed(setting, QString::number(value), value);
-        }
+    void showValue(Setting setting, const QString& text) override {
+        shown.append(settingKey(setting) + QLatin1Char('=') + text);
     }
     void showMode(Mode mode) override { shownMode = mode; }
+    QStringList shown;
     std::optional<Mode> shownMode;
-
-private:
-    ClockSettings& m_settings;
 };
 
 TEST(ClockSettingsTest, LoadFromEachKindOfSection) {
@@ -810,7 +819,7 @@ TEST(ClockSettingsTest, LoadFromEachKindOfSection) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ClockSettings settings;
-        EchoingDisplay display(settings);
+        RecordingSettingsDisplay display;
         MemoryBackend backend;
         backend.values = c.stored;
         settings.load(backend, display, kNoon);
@@ -855,7 +864,7 @@ TEST(ClockSettingsTest, LoadRefusesWhatItCannotRead) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ClockSettings settings;
-        EchoingDisplay display(settings);
+        RecordingSettingsDisplay display;
         MemoryBackend backend;
         backend.values = c.stored;
         try {
@@ -865,6 +874,102 @@ TEST(ClockSettingsTest, LoadRefusesWhatItCannotRead) {
             EXPECT_EQ(error.message(), QLatin1String(c.error));
         }
         EXPECT_EQ(display.shownMode, std::nullopt) << "the mode is applied last";
+        settings.save();
+        EXPECT_EQ(backend.written, QStringList()) << "nothing changed since the start";
+        settings.edit(Setting::Bell, QStringLiteral("a.wav"));
+        settings.save();
+        EXPECT_EQ(backend.written.size(), 6) << "an edit is a change";
+    }
+}
+
+// Each window setting, stored or typed: the value the clock holds, what its
+// control is shown, what a close saves and the number the clock counts with.
+// A stored number is held as its spin edit showed it set to that number:
+// within its limits, and shown only when that differs from what it showed.
+// A typed text is held as typed; only a count is saved as its number.
+TEST(ClockSettingsTest, EachValueStoredOrTypedAsHeldShownAndSaved) {
+    enum class From { Store, Typing };
+    constexpr auto Store = From::Store;
+    constexpr auto Typing = From::Typing;
+    const struct {
+        const char* name;
+        From from;
+        Setting setting;
+        const char* value;
+        const char* held;
+        // Null: the control keeps what it showed.
+        const char* shown;
+        const char* saved;
+        int number;
+    } cases[] = {
+        {"a count", Store, Setting::TimesPerDay, "7", "7", "7", "7", 7},
+        {"a count above its limit", Store, Setting::TimesPerDay, "150", "99", "99", "99", 99},
+        {"a count below its limit", Store, Setting::TimesPerDay, "0", "1", "1", "1", 1},
+        {"a negative count", Store, Setting::TimesPerDay, "-5", "1", "1", "1", 1},
+        {"a count in hex", Store, Setting::TimesPerDay, "$10", "16", "16", "16", 16},
+        {"a count after blanks", Store, Setting::TimesPerDay, "  12", "12", "12", "12", 12},
+        {"the count shown already", Store, Setting::TimesPerDay, "3", "3", nullptr, "3", 3},
+        {"the count shown already, written otherwise: saved as stored", Store, Setting::TimesPerDay,
+         "0x3", "3", nullptr, "0x3", 3},
+        {"sitting above its limit", Store, Setting::SittingMinutes, "150", "99", "99", "99", 99},
+        {"sitting of none", Store, Setting::SittingMinutes, "0", "1", "1", "1", 1},
+        {"walking of none", Store, Setting::WalkingMinutes, "0", "0", "0", "0", 0},
+        {"walking below its limit", Store, Setting::WalkingMinutes, "-3", "0", "0", "0", 0},
+        {"sitting that is no number: its line stays first", Store, Setting::SittingMinutes, "abc",
+         "20", nullptr, "abc", 20},
+        {"sitting beyond 32 bits", Store, Setting::SittingMinutes, "2147483648", "20", nullptr,
+         "2147483648", 20},
+        {"walking that is no number", Store, Setting::WalkingMinutes, "x", "5", nullptr, "x", 5},
+        {"a sound file", Store, Setting::Bell, "/home/u/gong.wav", "/home/u/gong.wav",
+         "/home/u/gong.wav", "/home/u/gong.wav", 0},
+        {"an empty sound file", Store, Setting::Quarter, "", "", "", "", 0},
+        {"a mode", Store, Setting::Mode, "Clock", "Clock", "Clock", "Clock", 0},
+        {"a mode in other letters: Hourly", Store, Setting::Mode, "clock", "Hourly", "Hourly",
+         "Hourly", 0},
+        {"a typed count above its limit, until the edit is left", Typing, Setting::TimesPerDay,
+         "150", "150", nullptr, "150", 150},
+        {"a typed count that is no number: saved as its minimum", Typing, Setting::TimesPerDay,
+         "abc", "abc", nullptr, "1", 1},
+        {"a typed count with a sign", Typing, Setting::TimesPerDay, "+8", "+8", nullptr, "8", 8},
+        {"typed sitting that is no number: saved as typed", Typing, Setting::SittingMinutes, "abc",
+         "abc", nullptr, "abc", 1},
+        {"typed walking emptied", Typing, Setting::WalkingMinutes, "", "", nullptr, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = settingKey(c.setting);
+        MemoryBackend backend;
+        for (std::size_t i = 0; i < ClockSettings::kWindowSettings; ++i) {
+            const QString name = QLatin1String(kSettings[i].key);
+            const bool stored = c.from == Store && name == key;
+            backend.values.append({name, stored ? QString::fromUtf8(c.value)
+                                                : QLatin1String(kSettings[i].defaultText)});
+        }
+        ClockSettings settings;
+        std::vector<Setting> changes;
+        settings.setChangeHandler([&](Setting setting) { changes.push_back(setting); });
+        RecordingSettingsDisplay display;
+        settings.load(backend, display, kNoon,
+                      [&settings](Mode mode) { settings.modeApplied(mode, true); });
+        if (c.from == Typing) {
+            settings.edit(c.setting, QString::fromUtf8(c.value));
+        }
+        EXPECT_EQ(settings.text(c.setting), QString::fromUtf8(c.held));
+        if (c.setting == Setting::Mode) {
+            ASSERT_TRUE(display.shownMode);
+            EXPECT_EQ(modes::storedName(*display.shownMode), QLatin1String(c.shown));
+            EXPECT_EQ(display.shown, QStringList());
+        } else {
+            EXPECT_EQ(display.shown,
+                      c.shown ? QStringList{key + QLatin1Char('=') + c.shown} : QStringList());
+            EXPECT_EQ(settings.number(c.setting), c.number);
+            // The clock takes up what changed, and only that.
+            const bool changed = c.shown || c.from == Typing;
+            EXPECT_EQ(changes, changed ? std::vector<Setting>{c.setting} : std::vector<Setting>{});
+        }
+        settings.save();
+        EXPECT_TRUE(backend.written.contains(key + QLatin1Char('=') + c.saved))
+            << backend.written.join(QLatin1Char(' ')).toStdString();
     }
 }
 
@@ -897,7 +1002,7 @@ TEST(ClockSettingsTest, AnUnreadableStoreLoadsAsAFirstRunAndIsNeverWrittenTo) {
     RefusingBackend backend;
     EXPECT_FALSE(ClockSettings::holdsReturningUser(backend));
     ClockSettings settings;
-    EchoingDisplay display(settings);
+    RecordingSettingsDisplay display;
     try {
         settings.load(backend, display, kNoon);
         ADD_FAILURE() << "no error";
@@ -911,7 +1016,7 @@ TEST(ClockSettingsTest, AnUnreadableStoreLoadsAsAFirstRunAndIsNeverWrittenTo) {
               QStringList({"Mode=Hourly", "Bell=bell.wav", "Quarter=sbell.wav", "TimesPerDay=3",
                            "Time1=20", "Time2=5"}));
 
-    settings.changed(Setting::Bell, QStringLiteral("c.wav"));
+    settings.edit(Setting::Bell, QStringLiteral("c.wav"));
     settings.modeApplied(Mode::Random, true);
     settings.setPausedUntil(kNoon.addSecs(3600));
     EXPECT_NO_THROW(settings.save());
@@ -937,7 +1042,7 @@ TEST(ClockSettingsTest, ManyExtraValuesLoadInLinearTime) {
     timer.start();
     EXPECT_TRUE(ClockSettings::holdsReturningUser(backend));
     ClockSettings settings;
-    EchoingDisplay display(settings);
+    RecordingSettingsDisplay display;
     settings.load(backend, display, kNoon);
     // Looked up once per value one after the other, they took minutes.
     EXPECT_LT(timer.elapsed(), 5000);
@@ -955,7 +1060,7 @@ TEST(ClockSettingsTest, TheBellValuesNeverStopTheLoad) {
         return StoredValue{QLatin1String(name), QLatin1String(value)};
     };
     ClockSettings settings;
-    EchoingDisplay display(settings);
+    RecordingSettingsDisplay display;
     MemoryBackend backend;
     backend.values = {text("Mode", "Hourly"),
                       text("TimesPerDay", "3"),
@@ -976,12 +1081,12 @@ TEST(ClockSettingsTest, TheBellValuesNeverStopTheLoad) {
     EXPECT_EQ(bells.pausedUntil, QDateTime(kDay, QTime(13, 0), QTimeZone::utc()));
 
     ClockSettings late;
-    EchoingDisplay lateDisplay(late);
+    RecordingSettingsDisplay lateDisplay;
     late.load(backend, lateDisplay, kNoon.addSecs(3600));
     EXPECT_FALSE(late.bells().pausedUntil.isValid()) << "a pause over before the start";
 
     ClockSettings first;
-    EchoingDisplay firstDisplay(first);
+    RecordingSettingsDisplay firstDisplay;
     MemoryBackend empty;
     first.load(empty, firstDisplay, kNoon);
     EXPECT_EQ(first.list()->lines().size(), 6) << "a first run writes the six only";
@@ -1036,7 +1141,7 @@ QDateTime on(const QTime& time) {
 
 // Brings a fresh clock's meditation timer to the sitting, `minutes` long.
 void startSitting(BellClock& clock, int minutes) {
-    clock.settingChanged(Setting::SittingMinutes, QString::number(minutes), minutes);
+    clock.settingChanged(Setting::SittingMinutes, QString::number(minutes));
     clock.startStopPressed();
     clock.secondPassed(on(QTime(8, 0)));
     clock.bellEnded();
@@ -1107,7 +1212,7 @@ TEST(WarmUpTest, AheadOfEachKindOfBellAndOnlyThen) {
          QTime(10, 7), true},
         {"meditation: the closing chime",
          [](BellClock& clock) {
-             clock.settingChanged(Setting::WalkingMinutes, QStringLiteral("1"), 1);
+             clock.settingChanged(Setting::WalkingMinutes, QStringLiteral("1"));
              startSitting(clock, 1);
              clock.secondPassed(on(QTime(9, 0)));
              clock.secondPassed(on(QTime(9, 1)));

@@ -254,6 +254,38 @@ TEST_F(MainWindowTest, Menus) {
     EXPECT_EQ(menus[1]->menu()->actions(), QList<QAction*>({action("About1")}));
 }
 
+// The controls show what the clock holds and tell it what the user changes:
+// a returning user's count above its limit shows as the clock holds it, the
+// loaded mode opens its player once, and showing the window again applies
+// the mode the clock holds.
+TEST_F(MainWindowTest, ShowsWhatTheClockHoldsAndReportsTheUsersEdits) {
+    fm.reset();
+    for (const auto& [name, text] :
+         {std::pair{"Mode", "Hourly"}, std::pair{"Bell", "bell.wav"},
+          std::pair{"Quarter", "sbell.wav"}, std::pair{"TimesPerDay", "150"},
+          std::pair{"Time1", "20"}, std::pair{"Time2", "5"}}) {
+        settings.values.append({QLatin1String(name), QLatin1String(text)});
+    }
+    fm = std::make_unique<MainWindow>(outside);
+    traceText.clear();
+    fm->start();
+    EXPECT_EQ(traceText.count(QStringLiteral("open MediaPlayer1 bell.wav")), 1)
+        << traceText.toStdString();
+    auto* count = control<SpinEdit>("seTimesPerDay");
+    EXPECT_EQ(count->text(), QStringLiteral("99"));
+    EXPECT_EQ(fm->clock().settings().text(Setting::TimesPerDay), QStringLiteral("99"));
+    EXPECT_EQ(fm->clock().mode(), Mode::Hourly);
+
+    count->setText(QStringLiteral("12"));
+    EXPECT_EQ(fm->clock().settings().text(Setting::TimesPerDay), QStringLiteral("12"));
+    control<RadioGroup>("rgBellSelect")->button(1)->click();
+    EXPECT_EQ(fm->clock().mode(), Mode::Quarters);
+    traceText.clear();
+    fm->show();
+    EXPECT_TRUE(traceText.contains(QStringLiteral("open MediaPlayer2 sbell.wav")))
+        << "shown, the clock applies its own mode again: " << traceText.toStdString();
+}
+
 TEST_F(MainWindowTest, EachModeShowsItsPanels) {
     fm->show();
     struct Mode {

@@ -40,6 +40,41 @@ QLabel* labelWithText(const QWidget& parent, const QString& text) {
     return nullptr;
 }
 
+// The dialog's controls, found by the object names the desktop cases and
+// the accessibility tree know them by.
+template <typename W> W* named(const QWidget& parent, const QString& name) {
+    W* widget = parent.findChild<W*>(name);
+    EXPECT_NE(widget, nullptr) << name.toStdString();
+    return widget;
+}
+
+struct Controls {
+    explicit Controls(const PreferencesDialog& dialog)
+        : ringOnly(named<QCheckBox>(dialog, QStringLiteral("cbRingOnly"))),
+          ringFrom(named<QTimeEdit>(dialog, QStringLiteral("teRingFrom"))),
+          ringTo(named<QTimeEdit>(dialog, QStringLiteral("teRingTo"))),
+          volume(named<QSlider>(dialog, QStringLiteral("tbVolume"))),
+          volumePercent(named<QLabel>(dialog, QStringLiteral("lblVolumePercent"))),
+          tryButton(named<QPushButton>(dialog, QStringLiteral("btnTry"))),
+          ok(named<QPushButton>(dialog, QStringLiteral("OKButton"))),
+          cancel(named<QPushButton>(dialog, QStringLiteral("CancelButton"))) {
+        for (int day = 1; day <= 7; ++day) {
+            days[static_cast<std::size_t>(day - 1)] =
+                named<QCheckBox>(dialog, QStringLiteral("cbDay%1").arg(day));
+        }
+    }
+    QCheckBox* ringOnly;
+    QTimeEdit* ringFrom;
+    QTimeEdit* ringTo;
+    // Monday first.
+    std::array<QCheckBox*, 7> days{};
+    QSlider* volume;
+    QLabel* volumePercent;
+    QPushButton* tryButton;
+    QPushButton* ok;
+    QPushButton* cancel;
+};
+
 // Runs `step` on the dialog once it is up modally.
 void whenShown(const std::function<void(PreferencesDialog&)>& step) {
     QTimer::singleShot(0, [step] {
@@ -51,36 +86,37 @@ void whenShown(const std::function<void(PreferencesDialog&)>& step) {
 
 TEST(PreferencesDialog, ControlsAndCaptions) {
     PreferencesDialog dialog;
+    const Controls c(dialog);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Preferences"));
-    EXPECT_EQ(dialog.cbRingOnly->text(), QStringLiteral("Ring only between"));
-    EXPECT_EQ(dialog.teRingFrom->displayFormat(), QStringLiteral("HH:mm"));
-    EXPECT_EQ(dialog.teRingTo->displayFormat(), QStringLiteral("HH:mm"));
-    EXPECT_LT(dialog.cbRingOnly->x(), dialog.teRingFrom->x());
-    EXPECT_LT(dialog.teRingFrom->x(), dialog.teRingTo->x());
+    EXPECT_EQ(c.ringOnly->text(), QStringLiteral("Ring only between"));
+    EXPECT_EQ(c.ringFrom->displayFormat(), QStringLiteral("HH:mm"));
+    EXPECT_EQ(c.ringTo->displayFormat(), QStringLiteral("HH:mm"));
+    EXPECT_LT(c.ringOnly->x(), c.ringFrom->x());
+    EXPECT_LT(c.ringFrom->x(), c.ringTo->x());
 
     const QLocale locale;
     for (int day = 1; day <= 7; ++day) {
         SCOPED_TRACE(day);
-        const QCheckBox* box = dialog.cbDays[static_cast<std::size_t>(day - 1)];
+        const QCheckBox* box = c.days[static_cast<std::size_t>(day - 1)];
         EXPECT_EQ(box->objectName(), QStringLiteral("cbDay%1").arg(day));
         EXPECT_EQ(box->text(), locale.standaloneDayName(day, QLocale::ShortFormat));
         if (day > 1) {
-            EXPECT_GT(box->x(), dialog.cbDays[static_cast<std::size_t>(day - 2)]->x())
+            EXPECT_GT(box->x(), c.days[static_cast<std::size_t>(day - 2)]->x())
                 << "Monday first, left to right";
         }
     }
 
     const QLabel* volumeLabel = labelWithText(dialog, QStringLiteral("Bell volume"));
     ASSERT_NE(volumeLabel, nullptr);
-    EXPECT_EQ(volumeLabel->buddy(), dialog.tbVolume);
-    EXPECT_EQ(dialog.tbVolume->orientation(), Qt::Horizontal);
-    EXPECT_EQ(dialog.tbVolume->minimum(), 0);
-    EXPECT_EQ(dialog.tbVolume->maximum(), 100);
-    EXPECT_EQ(dialog.btnTry->text(), QStringLiteral("Try"));
-    EXPECT_TRUE(dialog.OKButton->isDefault()) << "Enter confirms, it does not play the bell";
-    EXPECT_FALSE(dialog.btnTry->isDefault());
-    EXPECT_NE(dialog.CancelButton, nullptr);
+    EXPECT_EQ(volumeLabel->buddy(), c.volume);
+    EXPECT_EQ(c.volume->orientation(), Qt::Horizontal);
+    EXPECT_EQ(c.volume->minimum(), 0);
+    EXPECT_EQ(c.volume->maximum(), 100);
+    EXPECT_EQ(c.tryButton->text(), QStringLiteral("Try"));
+    EXPECT_TRUE(c.ok->isDefault()) << "Enter confirms, it does not play the bell";
+    EXPECT_FALSE(c.tryButton->isDefault());
+    EXPECT_NE(c.cancel, nullptr);
 }
 
 TEST(PreferencesDialog, ShowsTheValuesItIsGivenAndReturnsThemUnchanged) {
@@ -93,53 +129,56 @@ TEST(PreferencesDialog, ShowsTheValuesItIsGivenAndReturnsThemUnchanged) {
         makeValues(true, QTime(23, 59), QTime(0, 1), kAllDays, 1),
     };
     PreferencesDialog dialog;
+    const Controls c(dialog);
     for (const quiet::Preferences& values : cases) {
         SCOPED_TRACE(quiet::formatDays(values.quiet.ringDays).toStdString() + " " +
                      std::to_string(values.volume));
         dialog.setValues(values);
-        EXPECT_EQ(dialog.cbRingOnly->isChecked(), values.quiet.limited);
-        EXPECT_EQ(dialog.teRingFrom->time(), values.quiet.ringFrom);
-        EXPECT_EQ(dialog.teRingTo->time(), values.quiet.ringTo);
-        EXPECT_EQ(dialog.teRingFrom->isEnabled(), values.quiet.limited);
-        EXPECT_EQ(dialog.teRingTo->isEnabled(), values.quiet.limited);
+        EXPECT_EQ(c.ringOnly->isChecked(), values.quiet.limited);
+        EXPECT_EQ(c.ringFrom->time(), values.quiet.ringFrom);
+        EXPECT_EQ(c.ringTo->time(), values.quiet.ringTo);
+        EXPECT_EQ(c.ringFrom->isEnabled(), values.quiet.limited);
+        EXPECT_EQ(c.ringTo->isEnabled(), values.quiet.limited);
         for (std::size_t i = 0; i < 7; ++i) {
-            EXPECT_EQ(dialog.cbDays[i]->isChecked(), values.quiet.ringDays[i]) << i;
-            EXPECT_TRUE(dialog.cbDays[i]->isEnabled()) << "days count without the limit too";
+            EXPECT_EQ(c.days[i]->isChecked(), values.quiet.ringDays[i]) << i;
+            EXPECT_TRUE(c.days[i]->isEnabled()) << "days count without the limit too";
         }
-        EXPECT_EQ(dialog.tbVolume->value(), values.volume);
-        EXPECT_EQ(dialog.lblVolumePercent->text(), QStringLiteral("%1 %").arg(values.volume));
+        EXPECT_EQ(c.volume->value(), values.volume);
+        EXPECT_EQ(c.volumePercent->text(), QStringLiteral("%1 %").arg(values.volume));
         EXPECT_EQ(dialog.values(), values);
     }
 }
 
 TEST(PreferencesDialog, ReturnsTheUsersEdits) {
     PreferencesDialog dialog;
+    const Controls c(dialog);
     dialog.setValues({});
-    dialog.cbRingOnly->click();
-    EXPECT_TRUE(dialog.teRingFrom->isEnabled());
-    dialog.teRingFrom->setTime(QTime(21, 30));
-    dialog.teRingTo->setTime(QTime(6, 45));
-    dialog.cbDays[5]->click();
-    dialog.cbDays[6]->click();
-    dialog.tbVolume->setValue(40);
-    EXPECT_EQ(dialog.lblVolumePercent->text(), QStringLiteral("40 %"));
+    c.ringOnly->click();
+    EXPECT_TRUE(c.ringFrom->isEnabled());
+    c.ringFrom->setTime(QTime(21, 30));
+    c.ringTo->setTime(QTime(6, 45));
+    c.days[5]->click();
+    c.days[6]->click();
+    c.volume->setValue(40);
+    EXPECT_EQ(c.volumePercent->text(), QStringLiteral("40 %"));
     EXPECT_EQ(dialog.values(), makeValues(true, QTime(21, 30), QTime(6, 45), kWorkDays, 40));
 
-    dialog.cbRingOnly->click();
-    EXPECT_FALSE(dialog.teRingFrom->isEnabled());
-    EXPECT_FALSE(dialog.teRingTo->isEnabled());
+    c.ringOnly->click();
+    EXPECT_FALSE(c.ringFrom->isEnabled());
+    EXPECT_FALSE(c.ringTo->isEnabled());
     EXPECT_FALSE(dialog.values().quiet.limited);
 }
 
 TEST(PreferencesDialog, TryAsksForTheSlidersVolume) {
     PreferencesDialog dialog;
+    const Controls c(dialog);
     QList<int> tried;
     QObject::connect(&dialog, &PreferencesDialog::tryVolume,
                      [&tried](int percent) { tried.append(percent); });
     dialog.setValues(makeValues(false, QTime(7, 0), QTime(22, 0), kAllDays, 80));
-    dialog.btnTry->click();
-    dialog.tbVolume->setValue(25);
-    dialog.btnTry->click();
+    c.tryButton->click();
+    c.volume->setValue(25);
+    c.tryButton->click();
     EXPECT_EQ(tried, (QList<int>{80, 25}));
     EXPECT_EQ(dialog.result(), 0) << "Try leaves the dialog open";
 }
@@ -149,14 +188,15 @@ TEST(PreferencesDialog, AskReturnsTheConfirmedValuesOrNothing) {
     QList<int> tried;
     const auto onTry = [&tried](int percent) { tried.append(percent); };
 
-    whenShown([](PreferencesDialog& dialog) { dialog.OKButton->click(); });
+    whenShown([](PreferencesDialog& dialog) { Controls(dialog).ok->click(); });
     EXPECT_EQ(PreferencesDialog::ask(nullptr, current, onTry), current) << "OK unchanged";
 
     whenShown([](PreferencesDialog& dialog) {
-        dialog.tbVolume->setValue(30);
-        dialog.btnTry->click();
-        dialog.cbDays[0]->click();
-        dialog.OKButton->click();
+        const Controls c(dialog);
+        c.volume->setValue(30);
+        c.tryButton->click();
+        c.days[0]->click();
+        c.ok->click();
     });
     quiet::Preferences edited = current;
     edited.volume = 30;
@@ -165,8 +205,9 @@ TEST(PreferencesDialog, AskReturnsTheConfirmedValuesOrNothing) {
     EXPECT_EQ(tried, QList<int>{30});
 
     whenShown([](PreferencesDialog& dialog) {
-        dialog.tbVolume->setValue(10);
-        dialog.CancelButton->click();
+        const Controls c(dialog);
+        c.volume->setValue(10);
+        c.cancel->click();
     });
     EXPECT_EQ(PreferencesDialog::ask(nullptr, current, onTry), std::nullopt);
 }

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <utility>
 
 MainWindow::MainWindow(Outside& outside, QWidget* parent)
     : QMainWindow(parent), m_outside(outside),
@@ -76,16 +77,22 @@ void MainWindow::runKeptEvents() {
 }
 
 void MainWindow::connectHandlers() {
-    m_modeGroup->onClick = [this] { guarded([this] { applyMode(true); }); };
-    connect(m_bellFileEdit, &Edit::textChanged, this,
-            [this](const QString& text) { m_clock->settingChanged(Setting::Bell, text); });
-    connect(m_quarterFileEdit, &Edit::textChanged, this,
-            [this](const QString& text) { m_clock->settingChanged(Setting::Quarter, text); });
-    for (const auto& [edit, setting] : {std::pair{m_timesPerDayEdit, Setting::TimesPerDay},
-                                        std::pair{m_sitEdit, Setting::SittingMinutes},
-                                        std::pair{m_walkEdit, Setting::WalkingMinutes}}) {
-        connect(edit, &SpinEdit::textChanged, this, [this, edit, setting](const QString& text) {
-            m_clock->settingChanged(setting, text, edit->value());
+    // The user's edits only: what the clock's values show is no edit.
+    m_modeGroup->onClick = [this] {
+        if (!m_showingClockValues) {
+            guarded([this] { modeSelected(); });
+        }
+    };
+    for (const auto& [edit, setting] :
+         {std::pair<DeferredLineEdit*, Setting>{m_bellFileEdit, Setting::Bell},
+          {m_quarterFileEdit, Setting::Quarter},
+          {m_timesPerDayEdit, Setting::TimesPerDay},
+          {m_sitEdit, Setting::SittingMinutes},
+          {m_walkEdit, Setting::WalkingMinutes}}) {
+        connect(edit, &DeferredLineEdit::textChanged, this, [this, setting](const QString& text) {
+            if (!m_showingClockValues) {
+                m_clock->settingChanged(setting, text);
+            }
         });
     }
     connect(m_loopBox, &QCheckBox::toggled, this, [this](bool on) { m_clock->loopChanged(on); });
@@ -142,7 +149,8 @@ void MainWindow::start() {
         m_outside.tray.add();
         setWorkingDirectory(m_outside.process);
         writeAutostartIfMissing(m_outside.autostart, m_outside.process);
-        m_clock->settings().load(m_outside.settings, *this, m_outside.clock.now());
+        m_clock->loadSettings(m_outside.settings, *this, m_outside.clock.now(),
+                              [this](const std::function<void()>& step) { guarded(step); });
     });
     // Read before anything of the load could fail.
     m_outside.sound.setVolume(m_clock->settings().bells().preferences.volume);
@@ -191,8 +199,9 @@ void MainWindow::showEvent(QShowEvent* event) {
             move(screen->availableGeometry().center() - rect().center());
         }
     }
+    showModePanels(modes::fromIndex(m_modeGroup->itemIndex()));
     // Showing applies the mode again: its players open anew.
-    guarded([this] { applyMode(false); });
+    guarded([this] { m_clock->applyModeAgain(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -201,10 +210,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     guarded([this] { hideToTray(); });
 }
 
-void MainWindow::applyMode(bool byUser) {
+void MainWindow::modeSelected() {
     const std::optional<Mode> mode = modes::fromIndex(m_modeGroup->itemIndex());
     showModePanels(mode);
-    m_clock->applyMode(mode, byUser);
+    m_clock->applyMode(mode, true);
 }
 
 void MainWindow::showModePanels(std::optional<Mode> mode) {
@@ -301,17 +310,38 @@ void MainWindow::showWalkingLeft(int minutes) {
     m_walkLabel->setCaption(QStringLiteral("Walking Time: %1").arg(minutes));
 }
 
-void MainWindow::showText(Setting setting, const QString& text) {
-    (setting == Setting::Quarter ? m_quarterFileEdit : m_bellFileEdit)->setText(text);
+void MainWindow::showClockValue(const std::function<void()>& show) {
+    const bool showing = std::exchange(m_showingClockValues, true);
+    show();
+    m_showingClockValues = showing;
 }
 
-void MainWindow::showNumber(Setting setting, int value) {
-    SpinEdit* edit = setting == Setting::TimesPerDay      ? m_timesPerDayEdit
-                     : setting == Setting::SittingMinutes ? m_sitEdit
-                                                          : m_walkEdit;
-    edit->setValue(value);
+void MainWindow::showValue(Setting setting, const QString& text) {
+    DeferredLineEdit* edit = nullptr;
+    switch (setting) {
+    case Setting::Bell:
+        edit = m_bellFileEdit;
+        break;
+    case Setting::Quarter:
+        edit = m_quarterFileEdit;
+        break;
+    case Setting::TimesPerDay:
+        edit = m_timesPerDayEdit;
+        break;
+    case Setting::SittingMinutes:
+        edit = m_sitEdit;
+        break;
+    case Setting::WalkingMinutes:
+        edit = m_walkEdit;
+        break;
+    default:
+        // The mode shows in its group; the rest in the Preferences dialog.
+        return;
+    }
+    showClockValue([edit, &text] { edit->setText(text); });
 }
 
 void MainWindow::showMode(Mode mode) {
-    m_modeGroup->setItemIndex(modes::toIndex(mode));
+    showClockValue([this, mode] { m_modeGroup->setItemIndex(modes::toIndex(mode)); });
+    showModePanels(mode);
 }

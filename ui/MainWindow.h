@@ -77,9 +77,11 @@ private:
     void showSittingLeft(int minutes) override;
     void showWalkingLeft(int minutes) override;
     // SettingsDisplay
-    void showText(Setting setting, const QString& text) override;
-    void showNumber(Setting setting, int value) override;
+    void showValue(Setting setting, const QString& text) override;
     void showMode(Mode mode) override;
+    // Runs `show`, in which the controls' changes are the clock's values
+    // shown, not the user's edits.
+    void showClockValue(const std::function<void()>& show);
     // PauseDisplay
     void showPaused(const QDateTime& until) override;
 
@@ -95,7 +97,8 @@ private:
     void endHold();
     void runKeptEvents();
 
-    void applyMode(bool byUser);
+    // The user selected a mode.
+    void modeSelected();
     void showModePanels(std::optional<Mode> mode);
     void chooseSoundFile(Edit* edit, const QString& title);
     void showAbout();
@@ -127,24 +130,22 @@ private:
     PauseMenuItems* m_pauseItems = nullptr;
     // The last file confirmed in the open-file dialog.
     QString m_chosenFile;
+    // While the controls show the clock's values.
+    bool m_showingClockValues = false;
 
     Label* m_clockLabel = nullptr;
     RadioGroup* m_modeGroup = nullptr;
     Panel* m_randomPanel = nullptr;
     SpinEdit* m_timesPerDayEdit = nullptr;
-    Label* m_timesPerDayLabel = nullptr;
     Panel* m_bellPanel = nullptr;
     Edit* m_bellFileEdit = nullptr;
-    Label* m_bellLabel = nullptr;
     MediaPlayerBar* m_bellPlayerBar = nullptr;
     Panel* m_quarterPanel = nullptr;
     Edit* m_quarterFileEdit = nullptr;
-    Label* m_quarterLabel = nullptr;
     MediaPlayerBar* m_tapPlayerBar = nullptr;
     Panel* m_chimesPanel = nullptr;
     Button* m_testButton = nullptr;
     Panel* m_timerPanel = nullptr;
-    Label* m_timerTitle = nullptr;
     Label* m_sitLabel = nullptr;
     SpinEdit* m_sitEdit = nullptr;
     QCheckBox* m_loopBox = nullptr;

@@ -119,16 +119,15 @@ void MainWindow::buildLayout() {
     hint(m_randomPanel, "Average number of times clock will ring in 8 hours");
     m_timesPerDayEdit = place(new SpinEdit(m_randomPanel), names::kTimesPerDayEdit, 8, 6, 49, 26);
     setUpSpinEdit(m_timesPerDayEdit, Setting::TimesPerDay);
-    m_timesPerDayLabel = place(new Label(QStringLiteral("Times Per Day"), m_randomPanel),
-                               names::kTimesPerDayLabel, 65, 9, 96, 16);
+    place(new Label(QStringLiteral("Times Per Day"), m_randomPanel), names::kTimesPerDayLabel, 65,
+          9, 96, 16);
 
     m_bellPanel = place(new Panel(client), names::kBellPanel, 16, 120, 401, 41);
     hint(m_bellPanel, "This sound rings each hour");
     m_bellFileEdit = place(new Edit(settingDefault(Setting::Bell), m_bellPanel),
                            names::kBellFileEdit, 9, 9, 231, 24);
     hint(m_bellFileEdit, "Double Click to select a different sound file");
-    m_bellLabel = place(new Label(QStringLiteral("Main Bell"), m_bellPanel), names::kBellLabel, 249,
-                        10, 62, 16);
+    place(new Label(QStringLiteral("Main Bell"), m_bellPanel), names::kBellLabel, 249, 10, 62, 16);
     m_bellPlayerBar = makePlayerBar(names::kBellPlayer, m_bellPanel);
     m_bellPlayer = &m_bellPlayerBar->player();
 
@@ -137,8 +136,8 @@ void MainWindow::buildLayout() {
     m_quarterFileEdit = place(new Edit(settingDefault(Setting::Quarter), m_quarterPanel),
                               names::kQuarterFileEdit, 8, 10, 233, 24);
     hint(m_quarterFileEdit, "Double Click to select a different sound file");
-    m_quarterLabel = place(new Label(QStringLiteral("Quarters"), m_quarterPanel),
-                           names::kQuarterLabel, 248, 9, 56, 16);
+    place(new Label(QStringLiteral("Quarters"), m_quarterPanel), names::kQuarterLabel, 248, 9, 56,
+          16);
     m_tapPlayerBar = makePlayerBar(names::kTapPlayer, m_quarterPanel);
     m_tapPlayer = &m_tapPlayerBar->player();
 
@@ -152,8 +151,8 @@ void MainWindow::buildLayout() {
     m_timerPanel = place(new Panel(client), names::kTimerPanel, 16, 264, 401, 89);
     hint(m_timerPanel, "This timer will ring bells to start meditation, transition to walking or "
                        "resting, then resume daily activity");
-    m_timerTitle = place(new Label(QStringLiteral("Meditation Timer"), m_timerPanel),
-                         names::kTimerTitle, 156, 7, 109, 16);
+    place(new Label(QStringLiteral("Meditation Timer"), m_timerPanel), names::kTimerTitle, 156, 7,
+          109, 16);
     m_sitLabel = place(new Label(QStringLiteral("Sitting Time"), m_timerPanel), names::kSitLabel,
                        16, 32, 77, 16);
     // Counts grow the text beyond the designed width.

@@ -44,5 +44,11 @@ inline constexpr char kTrayMenu[] = "PopupMenu1";
 inline constexpr char kTrayOpenAction[] = "Open1";
 inline constexpr char kTrayExitAction[] = "Exit1";
 inline constexpr char kTrayRemoveAction[] = "Remove1";
+inline constexpr char kPauseMenu[] = "PauseBells1";
+inline constexpr char kPauseMenuItem[] = "PauseBells1Item";
+inline constexpr char kPauseHourAction[] = "PauseHour1";
+inline constexpr char kPauseHoursAction[] = "PauseHours1";
+inline constexpr char kPauseTomorrowAction[] = "PauseTomorrow1";
+inline constexpr char kResumeAction[] = "ResumeBells1";
 
 } // namespace object_names

@@ -1,8 +1,12 @@
 #include "ui/PauseMenu.h"
 
+#include "ui/ObjectNames.h"
+
 #include <QMenu>
 
 namespace {
+
+namespace names = object_names;
 
 // The captions are looked up when the items are made.
 const struct {
@@ -10,11 +14,12 @@ const struct {
     const char* caption;
     const char* name;
 } kLengths[] = {
-    {quiet::PauseLength::OneHour, QT_TRANSLATE_NOOP("PauseMenuItems", "For 1 hour"), "PauseHour1"},
+    {quiet::PauseLength::OneHour, QT_TRANSLATE_NOOP("PauseMenuItems", "For 1 hour"),
+     names::kPauseHourAction},
     {quiet::PauseLength::ThreeHours, QT_TRANSLATE_NOOP("PauseMenuItems", "For 3 hours"),
-     "PauseHours1"},
+     names::kPauseHoursAction},
     {quiet::PauseLength::UntilTomorrow, QT_TRANSLATE_NOOP("PauseMenuItems", "Until tomorrow"),
-     "PauseTomorrow1"},
+     names::kPauseTomorrowAction},
 };
 
 } // namespace
@@ -22,15 +27,15 @@ const struct {
 PauseMenuItems::PauseMenuItems(QMenu* menu, QAction* before)
     : QObject(menu), m_pauseMenu(new QMenu(tr("Pause bells"), menu)),
       m_resume(new QAction(tr("Resume bells"), menu)) {
-    m_pauseMenu->setObjectName(QStringLiteral("PauseBells1"));
-    m_pauseMenu->menuAction()->setObjectName(QStringLiteral("PauseBells1Item"));
+    m_pauseMenu->setObjectName(QLatin1String(names::kPauseMenu));
+    m_pauseMenu->menuAction()->setObjectName(QLatin1String(names::kPauseMenuItem));
     for (const auto& entry : kLengths) {
         QAction* item = m_pauseMenu->addAction(tr(entry.caption));
         item->setObjectName(QString::fromLatin1(entry.name));
         const quiet::PauseLength length = entry.length;
         connect(item, &QAction::triggered, this, [this, length] { emit pauseChosen(length); });
     }
-    m_resume->setObjectName(QStringLiteral("ResumeBells1"));
+    m_resume->setObjectName(QLatin1String(names::kResumeAction));
     connect(m_resume, &QAction::triggered, this, &PauseMenuItems::resumeChosen);
     menu->insertMenu(before, m_pauseMenu);
     menu->insertAction(before, m_resume);

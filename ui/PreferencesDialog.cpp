@@ -29,36 +29,35 @@ QString percentText(int percent) {
 } // namespace
 
 PreferencesDialog::PreferencesDialog(QWidget* parent)
-    : QDialog(parent), cbRingOnly(new QCheckBox(QStringLiteral("Ring only between"), this)),
-      teRingFrom(makeTimeEdit(QStringLiteral("teRingFrom"), this)),
-      teRingTo(makeTimeEdit(QStringLiteral("teRingTo"), this)),
-      tbVolume(new QSlider(Qt::Horizontal, this)), lblVolumePercent(new QLabel(this)),
-      btnTry(new QPushButton(QStringLiteral("Try"), this)), OKButton(nullptr),
-      CancelButton(nullptr) {
+    : QDialog(parent), m_ringOnly(new QCheckBox(QStringLiteral("Ring only between"), this)),
+      m_ringFrom(makeTimeEdit(QStringLiteral("teRingFrom"), this)),
+      m_ringTo(makeTimeEdit(QStringLiteral("teRingTo"), this)),
+      m_volume(new QSlider(Qt::Horizontal, this)), m_volumePercent(new QLabel(this)),
+      m_try(new QPushButton(QStringLiteral("Try"), this)) {
     setObjectName(QStringLiteral("PreferencesDialog"));
     setWindowTitle(QStringLiteral("Preferences"));
-    cbRingOnly->setObjectName(QStringLiteral("cbRingOnly"));
+    m_ringOnly->setObjectName(QStringLiteral("cbRingOnly"));
     // The one rule that is not obvious from the controls.
-    cbRingOnly->setToolTip(
+    m_ringOnly->setToolTip(
         QStringLiteral("The clock's bells ring from the first time until just before the second; "
                        "22:00 and 07:00 ring through the night"));
-    teRingFrom->setAccessibleName(QStringLiteral("Ring from"));
-    teRingTo->setAccessibleName(QStringLiteral("Ring until"));
+    m_ringFrom->setAccessibleName(QStringLiteral("Ring from"));
+    m_ringTo->setAccessibleName(QStringLiteral("Ring until"));
 
     auto* hours = new QHBoxLayout;
-    hours->addWidget(cbRingOnly);
-    hours->addWidget(teRingFrom);
+    hours->addWidget(m_ringOnly);
+    hours->addWidget(m_ringFrom);
     auto* andLabel = new QLabel(QStringLiteral("and"), this);
     hours->addWidget(andLabel);
-    hours->addWidget(teRingTo);
+    hours->addWidget(m_ringTo);
     hours->addStretch();
     // The times mean something only with the limit on.
     const auto enableTimes = [this, andLabel](bool on) {
-        teRingFrom->setEnabled(on);
-        teRingTo->setEnabled(on);
+        m_ringFrom->setEnabled(on);
+        m_ringTo->setEnabled(on);
         andLabel->setEnabled(on);
     };
-    connect(cbRingOnly, &QCheckBox::toggled, this, enableTimes);
+    connect(m_ringOnly, &QCheckBox::toggled, this, enableTimes);
     enableTimes(false);
 
     auto* days = new QHBoxLayout;
@@ -68,37 +67,35 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
         box->setObjectName(QStringLiteral("cbDay%1").arg(day));
         box->setToolTip(locale.standaloneDayName(day, QLocale::LongFormat));
         days->addWidget(box);
-        cbDays[static_cast<std::size_t>(day - 1)] = box;
+        m_days[static_cast<std::size_t>(day - 1)] = box;
     }
     days->addStretch();
 
-    tbVolume->setObjectName(QStringLiteral("tbVolume"));
-    tbVolume->setRange(0, quiet::kFullVolume);
-    tbVolume->setSingleStep(1);
-    tbVolume->setPageStep(10);
-    lblVolumePercent->setObjectName(QStringLiteral("lblVolumePercent"));
+    m_volume->setObjectName(QStringLiteral("tbVolume"));
+    m_volume->setRange(0, quiet::kFullVolume);
+    m_volume->setSingleStep(1);
+    m_volume->setPageStep(10);
+    m_volumePercent->setObjectName(QStringLiteral("lblVolumePercent"));
     // Room for "100 %" from the start, so the slider does not jump.
-    lblVolumePercent->setMinimumWidth(
-        lblVolumePercent->fontMetrics().horizontalAdvance(percentText(quiet::kFullVolume)));
-    lblVolumePercent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(tbVolume, &QSlider::valueChanged, this,
-            [this](int percent) { lblVolumePercent->setText(percentText(percent)); });
-    btnTry->setObjectName(QStringLiteral("btnTry"));
-    btnTry->setAutoDefault(false);
-    connect(btnTry, &QPushButton::clicked, this, [this] { emit tryVolume(tbVolume->value()); });
+    m_volumePercent->setMinimumWidth(
+        m_volumePercent->fontMetrics().horizontalAdvance(percentText(quiet::kFullVolume)));
+    m_volumePercent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(m_volume, &QSlider::valueChanged, this,
+            [this](int percent) { m_volumePercent->setText(percentText(percent)); });
+    m_try->setObjectName(QStringLiteral("btnTry"));
+    m_try->setAutoDefault(false);
+    connect(m_try, &QPushButton::clicked, this, [this] { emit tryVolume(m_volume->value()); });
     auto* volumeLabel = new QLabel(QStringLiteral("Bell volume"), this);
-    volumeLabel->setBuddy(tbVolume);
+    volumeLabel->setBuddy(m_volume);
     auto* volume = new QHBoxLayout;
     volume->addWidget(volumeLabel);
-    volume->addWidget(tbVolume, 1);
-    volume->addWidget(lblVolumePercent);
-    volume->addWidget(btnTry);
+    volume->addWidget(m_volume, 1);
+    volume->addWidget(m_volumePercent);
+    volume->addWidget(m_try);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    OKButton = buttons->button(QDialogButtonBox::Ok);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    CancelButton = buttons->button(QDialogButtonBox::Cancel);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKButton"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -115,26 +112,26 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
 }
 
 void PreferencesDialog::setValues(const quiet::Preferences& values) {
-    cbRingOnly->setChecked(values.quiet.limited);
-    teRingFrom->setTime(values.quiet.ringFrom);
-    teRingTo->setTime(values.quiet.ringTo);
-    for (std::size_t i = 0; i < cbDays.size(); ++i) {
-        cbDays[i]->setChecked(values.quiet.ringDays[i]);
+    m_ringOnly->setChecked(values.quiet.limited);
+    m_ringFrom->setTime(values.quiet.ringFrom);
+    m_ringTo->setTime(values.quiet.ringTo);
+    for (std::size_t i = 0; i < m_days.size(); ++i) {
+        m_days[i]->setChecked(values.quiet.ringDays[i]);
     }
-    tbVolume->setValue(values.volume);
+    m_volume->setValue(values.volume);
     // valueChanged does not fire when the value stays.
-    lblVolumePercent->setText(percentText(tbVolume->value()));
+    m_volumePercent->setText(percentText(m_volume->value()));
 }
 
 quiet::Preferences PreferencesDialog::values() const {
     quiet::Preferences values;
-    values.quiet.limited = cbRingOnly->isChecked();
-    values.quiet.ringFrom = teRingFrom->time();
-    values.quiet.ringTo = teRingTo->time();
-    for (std::size_t i = 0; i < cbDays.size(); ++i) {
-        values.quiet.ringDays[i] = cbDays[i]->isChecked();
+    values.quiet.limited = m_ringOnly->isChecked();
+    values.quiet.ringFrom = m_ringFrom->time();
+    values.quiet.ringTo = m_ringTo->time();
+    for (std::size_t i = 0; i < m_days.size(); ++i) {
+        values.quiet.ringDays[i] = m_days[i]->isChecked();
     }
-    values.volume = tbVolume->value();
+    values.volume = m_volume->value();
     return values;
 }
 

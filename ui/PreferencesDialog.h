@@ -38,17 +38,17 @@ signals:
     // "Try": play the main bell at this volume.
     void tryVolume(int percent);
 
-public:
-    QCheckBox* cbRingOnly;
-    QTimeEdit* teRingFrom;
-    QTimeEdit* teRingTo;
+private:
+    // The tests, the desktop cases and the accessibility tree know them by
+    // their object names.
+    QCheckBox* m_ringOnly;
+    QTimeEdit* m_ringFrom;
+    QTimeEdit* m_ringTo;
     // Monday first.
-    std::array<QCheckBox*, 7> cbDays{};
-    QSlider* tbVolume;
-    QLabel* lblVolumePercent;
-    QPushButton* btnTry;
-    QPushButton* OKButton;
-    QPushButton* CancelButton;
+    std::array<QCheckBox*, 7> m_days{};
+    QSlider* m_volume;
+    QLabel* m_volumePercent;
+    QPushButton* m_try;
 };
 
 // The dialog as the program's port: modal over the main window, which stays

@@ -1,5 +1,7 @@
 #include "platform/widgets/SpinEdit.h"
 
+#include "core/SettingsTable.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -15,26 +17,6 @@ namespace {
 
 // Wide enough for an arrow, narrow enough to leave room for two digits at 49 px.
 constexpr int ArrowWidth = 15;
-
-// Leading blanks, an optional sign, then decimal digits only and nothing else;
-// empty when the text is no such integer or leaves the 32-bit range.
-std::optional<int> parseInteger(const QString& text) {
-    QStringView rest(text);
-    while (!rest.isEmpty() && rest.front().isSpace())
-        rest = rest.sliced(1);
-    QStringView digits = rest;
-    if (!digits.isEmpty() && (digits.front() == u'+' || digits.front() == u'-'))
-        digits = digits.sliced(1);
-    if (digits.isEmpty())
-        return std::nullopt;
-    for (QChar c : digits) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    }
-    bool ok = false;
-    const int value = rest.toInt(&ok, 10);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
 
 bool isAcceptedText(const QString& text) {
     if (text == QLocale().decimalPoint())
@@ -138,7 +120,7 @@ QLineEdit* SpinEdit::makeLineEdit() {
 }
 
 int SpinEdit::value() const {
-    return parseInteger(text()).value_or(m_min);
+    return parseTypedInteger(text()).value_or(m_min);
 }
 
 void SpinEdit::setValue(int value) {
@@ -155,7 +137,7 @@ void SpinEdit::stepDown() {
 }
 
 void SpinEdit::leave() {
-    const std::optional<int> typed = parseInteger(text());
+    const std::optional<int> typed = parseTypedInteger(text());
     if (typed && (*typed < m_min || *typed > m_max))
         setValue(*typed);
 }

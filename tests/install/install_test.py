@@ -84,15 +84,11 @@ def languages(source):
 
 
 def settings_keys(source):
-    """Every key of the settings file: the table's six and the quiet hours',
-    the pause's and the volume's."""
-    keys = []
-    for path, pattern in [("core/SettingsTable.cpp", r'\{Setting::\w+, "(\w+)"'),
-                          ("core/QuietTime.h", r'inline constexpr char k\w+Key\[\] = "(\w+)";')]:
-        with open(os.path.join(source, path)) as code:
-            found = re.findall(pattern, code.read())
-        check(found, f"{path} names no settings keys")
-        keys += found
+    """Every key of the settings file, as the settings table names them: the
+    window's six and the quiet hours', the pause's and the volume's."""
+    with open(os.path.join(source, "core", "SettingsTable.cpp")) as code:
+        keys = re.findall(r'\{Setting::\w+, "(\w+)"', code.read())
+    check(len(keys) == 12, f"core/SettingsTable.cpp names the settings keys {keys}")
     return keys
 
 

@@ -266,10 +266,10 @@ void Runner::act(const ScriptLine& line) {
                 // The tray menu's items, by the script's word for each.
                 static const QHash<QString, QString> trayItems = {
                     {QStringLiteral("Open"), QLatin1String(names::kTrayOpenAction)},
-                    {QStringLiteral("PauseHour"), QStringLiteral("PauseHour1")},
-                    {QStringLiteral("Pause3Hours"), QStringLiteral("PauseHours1")},
-                    {QStringLiteral("PauseTomorrow"), QStringLiteral("PauseTomorrow1")},
-                    {QStringLiteral("Resume"), QStringLiteral("ResumeBells1")},
+                    {QStringLiteral("PauseHour"), QLatin1String(names::kPauseHourAction)},
+                    {QStringLiteral("Pause3Hours"), QLatin1String(names::kPauseHoursAction)},
+                    {QStringLiteral("PauseTomorrow"), QLatin1String(names::kPauseTomorrowAction)},
+                    {QStringLiteral("Resume"), QLatin1String(names::kResumeAction)},
                 };
                 if (const auto item = trayItems.constFind(w[0]); item != trayItems.cend()) {
                     fm.trayMenu()->findChild<QAction*>(*item)->trigger();
