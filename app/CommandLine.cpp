@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "core/ProductIdentity.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -11,22 +12,35 @@
 
 namespace {
 
+// Built after the translations are installed: its texts are looked up as it
+// is made.
 struct Parser {
     QCommandLineParser parser;
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Shows this help and ends.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Shows the program's name and version and ends.")};
+    QCommandLineOption help{
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Shows this help and ends.")};
+    QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine",
+                                    "Shows the program's name and version and ends.")};
+    QCommandLineOption language{
+        QStringList{QStringLiteral("language")},
+        QCoreApplication::translate("CommandLine",
+                                    "Speaks LANGUAGE (de, fr, pt_BR, en...) instead of the "
+                                    "desktop's language."),
+        QCoreApplication::translate("CommandLine", "LANGUAGE")};
 
     Parser() {
         parser.setApplicationDescription(
-            QStringLiteral("%1: a bell clock in the system tray for mindful days.\n"
-                           "It takes no arguments; a second start shows the running clock.")
+            QCoreApplication::translate(
+                "CommandLine", "%1: a bell clock in the system tray for mindful days.\n"
+                               "It takes no arguments; a second start shows the running clock.")
                 .arg(QLatin1String(product::kDisplayName)));
         // "-reverse" is one of Qt's options, not the letters r, e, v...
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(language);
     }
 };
 
@@ -52,8 +66,9 @@ std::vector<HeldMessage>* heldMessages = nullptr;
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // Nothing has been started yet that would need an orderly end.
-        print(stderr, QStringLiteral("%1: cannot connect to a display\n")
-                          .arg(QLatin1String(product::kExecutableName)));
+        print(stderr, QCoreApplication::translate("CommandLine", "%1: cannot connect to a display")
+                              .arg(QLatin1String(product::kExecutableName)) +
+                          QLatin1Char('\n'));
         std::_Exit(kNoDisplay);
     }
     heldMessages->push_back({type, context.category, text});
@@ -77,10 +92,26 @@ std::optional<int> answerWithoutDisplay(int argc, char* argv[]) {
     if (p.parser.isSet(p.help)) {
         // The parser names the program after the application's arguments.
         QCoreApplication core(argc, argv);
-        print(stdout, p.parser.helpText());
+        Translations translations;
+        installTranslations(translations, arguments);
+        Parser translated;
+        translated.parser.parse(arguments);
+        print(stdout, translated.parser.helpText());
         return EXIT_SUCCESS;
     }
     return std::nullopt;
+}
+
+void installTranslations(Translations& translations, const QStringList& arguments) {
+    Parser p;
+    // An unknown option is reported later, in the language chosen here.
+    p.parser.parse(arguments);
+    const QString asked = p.parser.value(p.language);
+    if (!translations.install(translationFolder(QCoreApplication::applicationFilePath()), asked)) {
+        // In English: no catalogue is installed to say it in another.
+        print(stderr, QStringLiteral("%1: no translation for '%2'; English is used.\n")
+                          .arg(programName(arguments), asked));
+    }
 }
 
 std::unique_ptr<QApplication> connectToDisplay(int& argc, char* argv[]) {
@@ -104,12 +135,16 @@ std::optional<int> rejectUnknownArguments(const QStringList& arguments) {
     if (!p.parser.parse(arguments)) {
         error = p.parser.errorText();
     } else if (!p.parser.positionalArguments().isEmpty()) {
-        error = QStringLiteral("Unexpected argument '%1'.").arg(p.parser.positionalArguments()[0]);
+        error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                    .arg(p.parser.positionalArguments()[0]);
     }
     if (error.isEmpty()) {
         return std::nullopt;
     }
     print(stderr,
-          QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(name, error));
+          QStringLiteral("%1: %2\n").arg(name, error) +
+              QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
+                  .arg(name) +
+              QLatin1Char('\n'));
     return kUsageError;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QApplication;
+class Translations;
 
 // Exit status for a command line the program does not understand.
 inline constexpr int kUsageError = 2;
@@ -23,6 +24,11 @@ std::optional<int> answerWithoutDisplay(int argc, char* argv[]);
 // The application object. Without a display it prints one line saying so
 // and ends the process with kNoDisplay, where Qt itself would abort.
 std::unique_ptr<QApplication> connectToDisplay(int& argc, char* argv[]);
+
+// The program's texts in the language asked for with --language, else in
+// the desktop's; a language asked for that is not shipped is reported, and
+// English spoken. Needs the application object.
+void installTranslations(Translations& translations, const QStringList& arguments);
 
 // After connecting: the exit status when arguments are left that the
 // program does not take, which are then reported.

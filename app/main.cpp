@@ -14,6 +14,7 @@
 #include "platform/SdlSound.h"
 #include "platform/SingleInstance.h"
 #include "platform/Taskbar.h"
+#include "platform/Translations.h"
 #include "platform/widgets/DeferredIconStyle.h"
 #include "resources/AppIcon.h"
 #include "ui/AboutBox.h"
@@ -92,6 +93,9 @@ int main(int argc, char* argv[]) {
     registerAppIconResource();
     const std::unique_ptr<QApplication> qtApp = connectToDisplay(argc, argv);
     const FontListWarmUp fontList(fonts);
+    // Before anything is said, the command line's errors too.
+    Translations translations;
+    installTranslations(translations, QCoreApplication::arguments());
     if (const std::optional<int> refused = rejectUnknownArguments(QCoreApplication::arguments())) {
         return *refused;
     }
@@ -103,15 +107,19 @@ int main(int argc, char* argv[]) {
     case SingleInstance::Role::Unguarded:
         // The guard is a convenience, the bells are the point: said, and
         // the clock runs.
-        std::fprintf(stderr, "%s runs without its single-instance guard: %s\n",
-                     product::kDisplayName, qPrintable(instance.failure()));
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(
+                QCoreApplication::translate("main", "%1 runs without its single-instance guard: %2")
+                    .arg(QLatin1String(product::kDisplayName), instance.failure())));
         break;
     case SingleInstance::Role::Second:
         if (!instance.activateRunningInstance()) {
             // A start from the menu or at logon has no terminal: the desktop
             // is told too.
             const QString message =
-                QStringLiteral("%1 is already running but could not be asked to show itself: %2")
+                QCoreApplication::translate(
+                    "main", "%1 is already running but could not be asked to show itself: %2")
                     .arg(QLatin1String(product::kDisplayName), instance.failure());
             std::fprintf(stderr, "%s\n", qPrintable(message));
             QtErrorBox().show(withFullStop(message));

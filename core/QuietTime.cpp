@@ -2,6 +2,8 @@
 
 #include "core/SettingsTable.h"
 
+#include <QCoreApplication>
+
 namespace quiet {
 
 namespace {
@@ -195,7 +197,8 @@ bool pauseOver(const QDateTime& pausedUntil, const QDateTime& now) {
 }
 
 QString pauseToolTip(const QDateTime& pausedUntil) {
-    return QStringLiteral("Bells paused until ") + pausedUntil.toString(kTimeFormat);
+    return QCoreApplication::translate("quiet", "Bells paused until %1")
+        .arg(pausedUntil.toString(kTimeFormat));
 }
 
 } // namespace quiet

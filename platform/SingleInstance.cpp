@@ -54,8 +54,8 @@ SingleInstance::Role SingleInstance::claim() {
     }
     const QString folder = runtimeFolder();
     if (folder.isEmpty()) {
-        m_failure = QStringLiteral("no runtime folder (XDG_RUNTIME_DIR) to hold the "
-                                   "single-instance lock");
+        m_failure = tr("no runtime folder (XDG_RUNTIME_DIR) to hold the "
+                       "single-instance lock");
         return Role::Unguarded;
     }
 
@@ -71,10 +71,10 @@ SingleInstance::Role SingleInstance::claim() {
             return Role::Only;
         }
         if (m_lock->error() != QLockFile::LockFailedError) {
-            m_failure = QStringLiteral("cannot create the single-instance lock %1: %2")
+            m_failure = tr("cannot create the single-instance lock %1: %2")
                             .arg(lockPath, m_lock->error() == QLockFile::PermissionError
-                                               ? QStringLiteral("permission denied")
-                                               : QStringLiteral("unknown error"));
+                                               ? tr("permission denied")
+                                               : tr("unknown error"));
             return Role::Unguarded;
         }
         // An instance that answers is running, whatever its lock file says.
@@ -105,7 +105,7 @@ SingleInstance::Role SingleInstance::claim() {
     if (lockFile.exists() &&
         (!lockFile.isFile() || !m_lock->getLockInfo(&pid, &host, &application))) {
         // No process's lock, and in the way for good.
-        m_failure = QStringLiteral("cannot take over the single-instance lock %1").arg(lockPath);
+        m_failure = tr("cannot take over the single-instance lock %1").arg(lockPath);
         m_lock.reset();
         return Role::Unguarded;
     }
@@ -142,7 +142,7 @@ bool SingleInstance::askToShow(const QString& folder, QDeadlineTimer deadline, Q
         if (why) {
             const bool nobody = socket.error() == QLocalSocket::ServerNotFoundError ||
                                 socket.error() == QLocalSocket::ConnectionRefusedError;
-            *why = nobody ? QStringLiteral("nothing answers at %1").arg(channelPath(folder))
+            *why = nobody ? tr("nothing answers at %1").arg(channelPath(folder))
                           : QStringLiteral("%1: %2").arg(channelPath(folder), socket.errorString());
         }
         return false;
@@ -160,7 +160,7 @@ bool SingleInstance::activateRunningInstance() {
     }
     const QString folder = runtimeFolder();
     if (folder.isEmpty()) {
-        m_failure = QStringLiteral("no runtime folder (XDG_RUNTIME_DIR) to reach it in");
+        m_failure = tr("no runtime folder (XDG_RUNTIME_DIR) to reach it in");
         return false;
     }
     // A second start must never hang, whether or not anyone listens.

@@ -178,6 +178,53 @@ TEST_F(CommandLineTest, ArgumentsItDoesNotTakeAreRefusedWithExitTwo) {
     }
 }
 
+// The desktop's language (LANGUAGE, as the desktop sets it) unless
+// --language names another; English as written when English is asked for.
+TEST_F(CommandLineTest, HelpAndErrorsSpeakTheLanguageChosen) {
+    withoutDisplay();
+    const Finished english = run({QStringLiteral("--help")});
+    ASSERT_TRUE(english.finished);
+    ASSERT_NE(english.out.find("Shows this help and ends."), std::string::npos) << english.out;
+    const struct {
+        const char* desktop;
+        QStringList args;
+        const char* says; // empty: the English help, unchanged
+        const char* err;
+    } cases[] = {
+        {"de:en", {"--help"}, "Zeigt diese Hilfe an und beendet sich.", ""},
+        {"en", {"--language", "fr", "--help"}, "Affiche cette aide et quitte.", ""},
+        {"en", {"--help", "--language=pt-BR"}, "Mostra esta ajuda e sai.", ""},
+        {"de", {"--language", "en", "--help"}, "", ""},
+        {"en_GB:de", {"--help"}, "", ""},
+        {"en",
+         {"--language", "xx", "--help"},
+         "",
+         "tessaly-clock: no translation for 'xx'; English is used.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.desktop + (' ' + c.args.join(QLatin1Char(' ')).toStdString()));
+        m_env.insert(QStringLiteral("LANGUAGE"), QLatin1String(c.desktop));
+        const Finished r = run(c.args);
+        ASSERT_TRUE(r.finished);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.err, c.err);
+        if (*c.says) {
+            EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find("--language"), std::string::npos) << r.out;
+        } else {
+            EXPECT_EQ(r.out, english.out);
+        }
+    }
+    // Errors found after the display is reached come in the language too.
+    m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    m_env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    const Finished refused = run({QStringLiteral("stray.wav")});
+    ASSERT_TRUE(refused.finished);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err, "tessaly-clock: Unerwartetes Argument „stray.wav“.\n"
+                           "„tessaly-clock --help“ liefert weitere Informationen.\n");
+}
+
 TEST_F(CommandLineTest, NoDisplayIsOneClearLineAndAFailure) {
     withoutDisplay();
     startRunningInstance();

@@ -13,4 +13,6 @@ export XDG_RUNTIME_DIR="$root/runtime"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export TZ="${TZ:-UTC}"
+# The tests read the program's English, whatever the desktop's language.
+export LANGUAGE=en
 "$@"

@@ -95,7 +95,7 @@ void condenseToFit(const QList<QLabel*>& labels, const QList<QLabel*>& wrapped) 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     registerAppIconResource();
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     // Fixed size, the close button only. It stays on top like the main
     // window, so Help > About brings it in front of the main window too.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -122,41 +122,37 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     m_productName = label(panel, "ProductName", QString::fromUtf8(product::kDisplayName),
                           {88, 16, 78, 13}, true, false, true);
     m_version = label(panel, "Version", QString(), {88, 40, 47, 13}, true, false, true);
-    QLabel* purpose = label(panel, "Label5", QStringLiteral("A bell clock for mindful days."),
-                            {8, 64, 174, 26}, true, true, true);
+    QLabel* purpose = label(panel, "Label5", tr("A bell clock for mindful days."), {8, 64, 174, 26},
+                            true, true, true);
     QLabel* modes = label(panel, "Label6",
-                          QStringLiteral("It rings on the hour, on the quarters or at random "
-                                         "moments, and times your sitting and walking."),
+                          tr("It rings on the hour, on the quarters or at random "
+                             "moments, and times your sitting and walking."),
                           {8, 104, 317, 39}, true, true, true);
-    m_bellText =
-        label(panel, "Label1",
-              QStringLiteral("The default bell sound is a meditation bell, with a small "
-                             "awakening tap at the start.  When it rings, focus on the sound "
-                             "of the bell until you can no longer hear it.  Take that moment "
-                             "to step out of the rush of daily life...breathe, smile."),
-              {8, 168, 327, 52}, false, true, true);
-    m_timerText =
-        label(panel, "Label3",
-              QStringLiteral("The meditation timer starts with three sounds of the bell.  "
-                             "After the sitting time, it rings once more for stretching, then "
-                             "after a minute two small chimes indicate to stand and start "
-                             "walking.  Finally, two small chimes indicate the end of the "
-                             "meditation."),
-              {6, 224, 310, 52}, false, true, false);
-    m_pauseText =
-        label(panel, "Label4",
-              QStringLiteral("There is a pause until the top of the minute before the first "
-                             "bell chimes. Selecting the 'Multiple Sittings' checkbox will "
-                             "cause the meditation timer to loop until you hit the Stop "
-                             "button."),
-              {6, 280, 293, 39}, false, true, false);
-    m_volumeText =
-        label(panel, "Label2",
-              QStringLiteral("You may want to adjust the volume of your computer to keep the "
-                             "bells from startling you or visitors.  Right-clicking on the "
-                             "icon in the system tray will allow you to either exit the "
-                             "program one time, or to remove it until it is run again."),
-              {7, 324, 331, 52}, false, true, true);
+    m_bellText = label(panel, "Label1",
+                       tr("The default bell sound is a meditation bell, with a small "
+                          "awakening tap at the start.  When it rings, focus on the sound "
+                          "of the bell until you can no longer hear it.  Take that moment "
+                          "to step out of the rush of daily life...breathe, smile."),
+                       {8, 168, 327, 52}, false, true, true);
+    m_timerText = label(panel, "Label3",
+                        tr("The meditation timer starts with three sounds of the bell.  "
+                           "After the sitting time, it rings once more for stretching, then "
+                           "after a minute two small chimes indicate to stand and start "
+                           "walking.  Finally, two small chimes indicate the end of the "
+                           "meditation."),
+                        {6, 224, 310, 52}, false, true, false);
+    m_pauseText = label(panel, "Label4",
+                        tr("There is a pause until the top of the minute before the first "
+                           "bell chimes. Selecting the 'Multiple Sittings' checkbox will "
+                           "cause the meditation timer to loop until you hit the Stop "
+                           "button."),
+                        {6, 280, 293, 39}, false, true, false);
+    m_volumeText = label(panel, "Label2",
+                         tr("You may want to adjust the volume of your computer to keep the "
+                            "bells from startling you or visitors.  Right-clicking on the "
+                            "icon in the system tray will allow you to either exit the "
+                            "program one time, or to remove it until it is run again."),
+                         {7, 324, 331, 52}, false, true, true);
     condenseToFit({m_productName, m_version, purpose, modes, m_bellText, m_timerText, m_pauseText,
                    m_volumeText},
                   {purpose, modes, m_bellText, m_timerText, m_pauseText, m_volumeText});
@@ -164,8 +160,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 
     // Qt's own glyph for "OK" is an arrow; the check mark is the one it
     // draws for "Apply".
-    m_okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
-                                 QStringLiteral("OK"), this);
+    m_okButton =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), tr("OK"), this);
     m_okButton->setObjectName(QStringLiteral("OKButton"));
     m_okButton->setGeometry(143, 425, 77, 27);
     QFont buttonFont = textFont(true);
@@ -184,7 +180,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 }
 
 void AboutBox::showVersion() {
-    m_version->setText(QStringLiteral("Version = ") + QLatin1String(product::kVersion));
+    m_version->setText(tr("Version = %1").arg(QLatin1String(product::kVersion)));
     m_version->adjustSize();
 }
 

@@ -8,25 +8,29 @@ namespace {
 
 namespace names = object_names;
 
+// The captions are looked up when the items are made.
 const struct {
     quiet::PauseLength length;
     const char* caption;
     const char* name;
 } kLengths[] = {
-    {quiet::PauseLength::OneHour, "For 1 hour", names::kPauseHourAction},
-    {quiet::PauseLength::ThreeHours, "For 3 hours", names::kPauseHoursAction},
-    {quiet::PauseLength::UntilTomorrow, "Until tomorrow", names::kPauseTomorrowAction},
+    {quiet::PauseLength::OneHour, QT_TRANSLATE_NOOP("PauseMenuItems", "For 1 hour"),
+     names::kPauseHourAction},
+    {quiet::PauseLength::ThreeHours, QT_TRANSLATE_NOOP("PauseMenuItems", "For 3 hours"),
+     names::kPauseHoursAction},
+    {quiet::PauseLength::UntilTomorrow, QT_TRANSLATE_NOOP("PauseMenuItems", "Until tomorrow"),
+     names::kPauseTomorrowAction},
 };
 
 } // namespace
 
 PauseMenuItems::PauseMenuItems(QMenu* menu, QAction* before)
-    : QObject(menu), m_pauseMenu(new QMenu(QStringLiteral("Pause bells"), menu)),
-      m_resume(new QAction(QStringLiteral("Resume bells"), menu)) {
+    : QObject(menu), m_pauseMenu(new QMenu(tr("Pause bells"), menu)),
+      m_resume(new QAction(tr("Resume bells"), menu)) {
     m_pauseMenu->setObjectName(QLatin1String(names::kPauseMenu));
     m_pauseMenu->menuAction()->setObjectName(QLatin1String(names::kPauseMenuItem));
     for (const auto& entry : kLengths) {
-        QAction* item = m_pauseMenu->addAction(QString::fromLatin1(entry.caption));
+        QAction* item = m_pauseMenu->addAction(tr(entry.caption));
         item->setObjectName(QString::fromLatin1(entry.name));
         const quiet::PauseLength length = entry.length;
         connect(item, &QAction::triggered, this, [this, length] { emit pauseChosen(length); });

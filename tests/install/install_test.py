@@ -75,6 +75,14 @@ def sound_names(source):
     return names
 
 
+def languages(source):
+    """The languages the program is translated into, as CMakeLists.txt lists them."""
+    with open(os.path.join(source, "CMakeLists.txt")) as cmake:
+        listed = re.search(r"^set\(TESSALY_LANGUAGES ([^)]*)\)", cmake.read(), re.M)
+    check(listed, "CMakeLists.txt has no TESSALY_LANGUAGES")
+    return listed.group(1).split()
+
+
 def settings_keys(source):
     """Every key of the settings file, as the settings table names them: the
     window's six and the quiet hours', the pause's and the volume's."""
@@ -85,10 +93,14 @@ def settings_keys(source):
 
 
 def command_line_options(source):
-    """The program's options as (short, long) pairs, from app/CommandLine.cpp."""
+    """The program's options as (short, long) pairs, from app/CommandLine.cpp;
+    short is empty for an option that has only a long name."""
     with open(os.path.join(source, "app", "CommandLine.cpp")) as code:
-        found = re.findall(r'QCommandLineOption \w+\{\{QStringLiteral\("(\w)"\),\s*'
-                           r'QStringLiteral\("(\w+)"\)\}', code.read())
+        text = code.read()
+    found = re.findall(r'QCommandLineOption \w+\{\s*\{QStringLiteral\("(\w)"\),\s*'
+                       r'QStringLiteral\("(\w+)"\)\}', text)
+    found += [("", long) for long in re.findall(
+        r'QCommandLineOption \w+\{\s*QStringList\{QStringLiteral\("(\w+)"\)\}', text)]
     check(found, "app/CommandLine.cpp has no options")
     return found
 
@@ -108,7 +120,7 @@ def check_man_page(page, source):
     for section in ["SYNOPSIS", "OPTIONS"]:
         text = man_section(page, section)
         for short, long in command_line_options(source):
-            for option in [rf"\-{short}", rf"\-\-{long}"]:
+            for option in ([rf"\-{short}"] if short else []) + [rf"\-\-{long}"]:
                 check(re.search(re.escape(option) + r"(?![\w-])", text),
                       f"the man page's {section} lacks {option}")
     files = man_section(page, "FILES")
@@ -143,6 +155,8 @@ def expected_files(build, source):
              f"{share}/doc/{EXECUTABLE}/changelog.gz"]
     files += [f"{share}/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES]
     files += [f"{share}/{DATA_FOLDER}/{name}" for name in sound_names(source)]
+    files += [f"{share}/{DATA_FOLDER}/translations/{EXECUTABLE}_{language}.qm"
+              for language in languages(source)]
     return sorted(files)
 
 
@@ -199,6 +213,12 @@ def check_tree(build, source, root):
     check("libSDL2" in needed and "tessaly_audio_module_create" in needed,
           f"the installed module does not link SDL or lacks its factory:\n{needed}")
     check("[libc.so.6]" in needed, f"the installed module does not link libc:\n{needed}")
+    # The catalogues are found from the installed program's own folder: its
+    # help in German, with the build folder's out of reach.
+    environment = dict(os.environ, LANGUAGE="en", QT_QPA_PLATFORM="offscreen")
+    result = run([program, "--language", "de", "--help"], timeout=30, env=environment)
+    check(result.returncode == 0 and "Zeigt diese Hilfe an" in result.stdout and not result.stderr,
+          f"the installed program's help is not German:\n{result.stdout}{result.stderr}")
     for name in sound_names(source):
         with open(os.path.join(root, "usr/share", DATA_FOLDER, name), "rb") as sound:
             check(sound.read(4) == b"RIFF", f"the installed {name} is not a WAV file")
@@ -242,6 +262,11 @@ def check_tree(build, source, root):
     check(keys.get("Icon") == APP_ID, f"the desktop entry's icon is {keys.get('Icon')}")
     check(keys.get("Exec") == EXECUTABLE, f"the desktop entry runs {keys.get('Exec')}")
     check(keys.get("Type") == "Application", "the desktop entry is not an application")
+    for language in languages(source):
+        for key in ["GenericName", "Comment"]:
+            translated = keys.get(f"{key}[{language}]")
+            check(translated and translated != keys.get(key),
+                  f"the desktop entry's {key} is not translated into {language}")
     words = [w for w in keys.get("Keywords", "").split(";") if w]
     check(words == KEYWORDS, f"the desktop entry's keywords are {words}")
 
@@ -256,6 +281,9 @@ def check_tree(build, source, root):
                    f'<release version="{VERSION}"', "<content_rating",
                    f'<launchable type="desktop-id">{APP_ID}.desktop</launchable>']:
         check(needed in text, f"the metainfo lacks {needed!r}")
+    for language in languages(source):
+        check(re.search(rf'<summary xml:lang="{language}">[^<]+</summary>', text),
+              f"the metainfo's summary is not translated into {language}")
     print(f"{len(files)} files installed, validators pass")
 
 
