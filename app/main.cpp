@@ -13,6 +13,7 @@
 #include "platform/QtWidgetsOutside.h"
 #include "platform/SdlSound.h"
 #include "platform/SingleInstance.h"
+#include "platform/SittingsFileWriter.h"
 #include "platform/Taskbar.h"
 #include "platform/widgets/DeferredIconStyle.h"
 #include "resources/AppIcon.h"
@@ -153,7 +154,9 @@ int main(int argc, char* argv[]) {
     // Made at its first showing: its text is laid out when it is made, and
     // a clock that starts in the tray may never show it.
     std::unique_ptr<AboutBox> aboutBox;
+    SittingsFileWriter sittingsFile;
     MainWindow window(outside);
+    window.setSittingsFile(&sittingsFile);
     window.setWindowIcon(windowIcon);
     // The application's icon is the one every later window (About, the
     // dialogs) shows. Set while only the tray icon's own window exists, it

@@ -12,6 +12,7 @@
 #include "core/Mode.h"
 #include "core/RandomBell.h"
 #include "core/ShellPorts.h"
+#include "core/SittingLog.h"
 #include "core/SoundPorts.h"
 
 #include <QDateTime>
@@ -83,6 +84,8 @@ public:
     // timer, Test, the players' Play and Try never ask.
     bool scheduledBellRings(const QDateTime& at) const;
     void setPauseDisplay(PauseDisplay* display) { m_pauseDisplay = display; }
+    // Where every meditation the timer runs is logged; none: not logged.
+    void setSittingsFile(SittingsFile* file) { m_sittings.setFile(file); }
     // The settings were loaded: a pause still running shows.
     void settingsLoaded();
     // "Pause bells" from the tray at `now`, and "Resume bells". Both save;
@@ -121,6 +124,8 @@ private:
     ClockSettings m_settings;
     // Before the parts that ring, which go on through it.
     ClockHold m_hold;
+    // Before the timer, which reports to it.
+    SittingLog m_sittings{[this] { return m_minuteNow; }};
     MeditationTimer m_timer;
     Chimes m_chimes;
     RandomBell m_random;
@@ -129,6 +134,8 @@ private:
     // The local hour and minute of the latest second.
     int m_hour = 0;
     int m_minute = 0;
+    // The local time of the latest minute handled.
+    QDateTime m_minuteNow;
     // Close both players at the next minute spent in the background.
     bool m_releasePending = false;
     // The minute last warmed up for, in ms since the epoch.

@@ -7,6 +7,7 @@
 
 #include "core/BellPlayers.h"
 #include "core/ClockHold.h"
+#include "core/SittingLog.h"
 
 #include <QtGlobal>
 #include <functional>
@@ -61,6 +62,8 @@ public:
     void setSittingMinutes(int minutes) { m_sitMinutes = minutes; }
     void setWalkingMinutes(int minutes) { m_walkMinutes = minutes; }
     void setLoop(bool loop) { m_loop = loop; }
+    // Told of every meditation's start, minutes sat, rounds and end.
+    void setObserver(SittingObserver* observer) { m_observer = observer; }
 
     bool isRunning() const { return m_running; }
     // Whether the next minute rings one of the timer's bells.
@@ -74,7 +77,7 @@ public:
 
 private:
     void start();
-    void stop();
+    void stop(SittingEnd end);
     void enter(MeditationPhase phase);
     void ring(BellKind bell, Prelude prelude, BellLength length) { m_ring(bell, prelude, length); }
 
@@ -89,4 +92,7 @@ private:
     int m_sitMinutes = 0;
     int m_walkMinutes = 0;
     bool m_loop = false;
+    SittingObserver* m_observer = nullptr;
+    // From the first opening bell to the stop, over all rounds of a loop.
+    bool m_meditating = false;
 };

@@ -58,6 +58,8 @@ public:
     bool guarded(const std::function<void()>& handler);
 
     const BellClock& clock() const { return *m_clock; }
+    // Where the meditations are logged; none by default.
+    void setSittingsFile(SittingsFile* file) { m_clock->setSittingsFile(file); }
     // The tray icon's menu, for the icon to show.
     TrayMenu* trayMenu() const { return m_trayMenu.get(); }
     bool shownBefore() const { return m_shownBefore; }
