@@ -11,6 +11,10 @@ BellClock::BellClock(BellPlayers& players, SoundSystem& sound, TimerDisplay& tim
           [this](std::function<void()> rest) { m_hold.then(std::move(rest)); }),
       m_chimes(players, m_hold) {
     m_timer.setObserver(&m_sittings);
+    // The timer always rings: neither the quiet hours nor the pause are asked.
+    m_timer.setIntervalBell(
+        [this] { return m_settings.bells().preferences.intervalMinutes; },
+        [this] { m_players.intervalStroke(QLatin1String(sounds::kQuarterTap)); });
     m_timer.setSittingMinutes(m_settings.number(Setting::SittingMinutes));
     m_timer.setWalkingMinutes(m_settings.number(Setting::WalkingMinutes));
     m_random.setTimesPerDay(m_settings.number(Setting::TimesPerDay));

@@ -19,7 +19,7 @@ namespace {
 // their default, never an error.
 bool isBellKey(const QString& name) {
     for (const char* key : {quiet::kEnabledKey, quiet::kFromKey, quiet::kToKey, quiet::kDaysKey,
-                            quiet::kPausedUntilKey, quiet::kVolumeKey}) {
+                            quiet::kPausedUntilKey, quiet::kVolumeKey, quiet::kIntervalKey}) {
         if (name.compare(QLatin1String(key), Qt::CaseInsensitive) == 0) {
             return true;
         }

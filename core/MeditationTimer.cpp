@@ -48,6 +48,7 @@ void MeditationTimer::minutePassed() {
         break;
     case MeditationPhase::Sitting:
         --m_sitLeft;
+        ++m_sitPassed;
         m_display.showSittingLeft(m_sitLeft);
         if (m_observer) {
             m_observer->minuteSat();
@@ -55,6 +56,8 @@ void MeditationTimer::minutePassed() {
         if (m_sitLeft <= 0) {
             ring(BellKind::Main, Prelude::With, BellLength::Full); // the stretching bell
             m_then([this] { enter(MeditationPhase::Stretching); });
+        } else if (intervalBellAt(m_sitPassed)) {
+            m_intervalStroke();
         }
         break;
     case MeditationPhase::Stretching:
@@ -98,12 +101,20 @@ bool MeditationTimer::ringsAtNextMinute() const {
     case MeditationPhase::Stretching:
         return true;
     case MeditationPhase::Sitting:
-        return m_sitLeft <= 1;
+        return m_sitLeft <= 1 || intervalBellAt(m_sitPassed + 1);
     case MeditationPhase::Walking:
         return m_walkLeft <= 1;
     default:
         return false;
     }
+}
+
+bool MeditationTimer::intervalBellAt(int minute) const {
+    if (!m_intervalStroke || !m_intervalMinutes || minute >= m_sitPassed + m_sitLeft) {
+        return false;
+    }
+    const int every = m_intervalMinutes();
+    return every > 0 && minute % every == 0;
 }
 
 bool MeditationTimer::bellEnded() {
@@ -120,6 +131,7 @@ bool MeditationTimer::bellEnded() {
     case MeditationPhase::SecondOpeningBell:
         ring(BellKind::Main, Prelude::Without, BellLength::Full); // opening bell 3
         m_sitLeft = m_sitMinutes;
+        m_sitPassed = 0;
         enter(MeditationPhase::Sitting);
         return false;
     case MeditationPhase::Sitting:

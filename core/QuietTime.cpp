@@ -1,5 +1,7 @@
 #include "core/QuietTime.h"
 
+#include <algorithm>
+
 namespace quiet {
 
 namespace {
@@ -89,6 +91,13 @@ QString formatVolume(int percent) {
     return QString::number(percent);
 }
 
+int parseIntervalMinutes(const QString& text) {
+    if (text.isEmpty() || text.size() > 2 || !allDigits(text)) {
+        return 0;
+    }
+    return std::min(text.toInt(), kMaxIntervalMinutes);
+}
+
 QDateTime parsePausedUntil(const QString& text, const QDateTime& now) {
     if (text.size() != kStampFormat.size()) {
         return {};
@@ -132,11 +141,14 @@ BellSettings readBellSettings(const SettingLookup& value, const QDateTime& now) 
         parseQuietHours(text(kEnabledKey), text(kToKey), text(kFromKey), text(kDaysKey));
     settings.pausedUntil = parsePausedUntil(text(kPausedUntilKey), now);
     settings.preferences.volume = parseVolume(text(kVolumeKey));
+    const QString interval = text(kIntervalKey);
+    settings.preferences.intervalMinutes = parseIntervalMinutes(interval);
+    settings.intervalStored = !interval.isEmpty();
     return settings;
 }
 
 QList<std::pair<QString, QString>> bellSettingsValues(const BellSettings& settings) {
-    return {
+    QList<std::pair<QString, QString>> values{
         {QString::fromLatin1(kEnabledKey), formatEnabled(settings.preferences.quiet.limited)},
         {QString::fromLatin1(kFromKey), formatTimeOfDay(settings.preferences.quiet.ringTo)},
         {QString::fromLatin1(kToKey), formatTimeOfDay(settings.preferences.quiet.ringFrom)},
@@ -144,6 +156,11 @@ QList<std::pair<QString, QString>> bellSettingsValues(const BellSettings& settin
         {QString::fromLatin1(kPausedUntilKey), formatPausedUntil(settings.pausedUntil)},
         {QString::fromLatin1(kVolumeKey), formatVolume(settings.preferences.volume)},
     };
+    if (settings.intervalStored || settings.preferences.intervalMinutes != 0) {
+        values.append({QString::fromLatin1(kIntervalKey),
+                       QString::number(settings.preferences.intervalMinutes)});
+    }
+    return values;
 }
 
 // With the hours limited, a time belongs to the range that began last at or

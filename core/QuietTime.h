@@ -32,8 +32,11 @@ inline constexpr char kToKey[] = "QuietTo";
 inline constexpr char kDaysKey[] = "QuietDays";
 inline constexpr char kPausedUntilKey[] = "PausedUntil";
 inline constexpr char kVolumeKey[] = "Volume";
+inline constexpr char kIntervalKey[] = "IntervalMinutes";
 
 inline constexpr int kFullVolume = 100;
+// As long as the longest sitting.
+inline constexpr int kMaxIntervalMinutes = 99;
 
 // The hours and days in which the scheduled bells may ring. `ringFrom` and
 // `ringTo` bound the hours the bells ring ("Ring only between"), not the
@@ -61,6 +64,9 @@ struct QuietHours {
 struct Preferences {
     QuietHours quiet;
     int volume = kFullVolume;
+    // The meditation timer's interval bell, every so many minutes of a
+    // sitting; 0: none.
+    int intervalMinutes = 0;
 
     bool operator==(const Preferences&) const = default;
 };
@@ -70,6 +76,9 @@ struct BellSettings {
     Preferences preferences;
     // Invalid when the bells are not paused.
     QDateTime pausedUntil;
+    // The interval is written only once the user has set it, or the store
+    // held it: a first run's settings do not name it.
+    bool intervalStored = false;
 
     bool operator==(const BellSettings&) const = default;
 };
@@ -92,6 +101,9 @@ QString formatDays(const std::array<bool, 7>& days);
 // so that a damaged value never silences the bells.
 int parseVolume(const QString& text);
 QString formatVolume(int percent);
+
+// "0" to kMaxIntervalMinutes; anything else is no interval bell.
+int parseIntervalMinutes(const QString& text);
 
 // "yyyy-MM-ddTHH:mm:ss", a wall time in `now`'s time zone. Not paused (an
 // invalid result) for an empty or unreadable text, and for a time later than

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -94,6 +95,22 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     volume->addWidget(lblVolumePercent);
     volume->addWidget(btnTry);
 
+    // The meditation timer's interval bell; the timer rings whatever the
+    // hours above say.
+    seIntervalMinutes = new QSpinBox(this);
+    seIntervalMinutes->setObjectName(QStringLiteral("seIntervalMinutes"));
+    seIntervalMinutes->setRange(0, quiet::kMaxIntervalMinutes);
+    seIntervalMinutes->setAccessibleName(
+        QStringLiteral("Interval bell every N minutes while sitting"));
+    seIntervalMinutes->setToolTip(QStringLiteral("0: no interval bell"));
+    auto* intervalLabel = new QLabel(QStringLiteral("Interval bell every"), this);
+    intervalLabel->setBuddy(seIntervalMinutes);
+    auto* interval = new QHBoxLayout;
+    interval->addWidget(intervalLabel);
+    interval->addWidget(seIntervalMinutes);
+    interval->addWidget(new QLabel(QStringLiteral("minutes while sitting"), this));
+    interval->addStretch();
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     OKButton = buttons->button(QDialogButtonBox::Ok);
     OKButton->setObjectName(QStringLiteral("OKButton"));
@@ -107,6 +124,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     layout->addLayout(days);
     layout->addSpacing(fontMetrics().height() / 2);
     layout->addLayout(volume);
+    layout->addLayout(interval);
     layout->addStretch();
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -122,6 +140,7 @@ void PreferencesDialog::setValues(const quiet::Preferences& values) {
         cbDays[i]->setChecked(values.quiet.ringDays[i]);
     }
     tbVolume->setValue(values.volume);
+    seIntervalMinutes->setValue(values.intervalMinutes);
     // valueChanged does not fire when the value stays.
     lblVolumePercent->setText(percentText(tbVolume->value()));
 }
@@ -135,6 +154,7 @@ quiet::Preferences PreferencesDialog::values() const {
         values.quiet.ringDays[i] = cbDays[i]->isChecked();
     }
     values.volume = tbVolume->value();
+    values.intervalMinutes = seIntervalMinutes->value();
     return values;
 }
 

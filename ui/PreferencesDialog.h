@@ -17,6 +17,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSlider;
+class QSpinBox;
 class QTimeEdit;
 
 class PreferencesDialog : public QDialog {
@@ -46,6 +47,7 @@ public:
     std::array<QCheckBox*, 7> cbDays{};
     QSlider* tbVolume;
     QLabel* lblVolumePercent;
+    QSpinBox* seIntervalMinutes = nullptr;
     QPushButton* btnTry;
     QPushButton* OKButton;
     QPushButton* CancelButton;
