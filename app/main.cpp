@@ -21,6 +21,7 @@
 #include "ui/MainWindow.h"
 #include "ui/PausedBellIcon.h"
 #include "ui/PreferencesDialog.h"
+#include "ui/SittingsWindow.h"
 #include "ui/TrayMenu.h"
 
 #include <QApplication>
@@ -157,6 +158,18 @@ int main(int argc, char* argv[]) {
     SittingsFileWriter sittingsFile;
     MainWindow window(outside);
     window.setSittingsFile(&sittingsFile);
+    // Made when first asked for; read anew at every showing.
+    std::unique_ptr<SittingsWindow> sittingsWindow;
+    window.setShowSittings([&sittingsWindow, &sittingsFile] {
+        if (!sittingsWindow) {
+            sittingsWindow = std::make_unique<SittingsWindow>();
+            keepOffTaskbar(sittingsWindow.get());
+        }
+        sittingsWindow->showLog(sittings::read(sittingsFile.readAll()), QDate::currentDate());
+        sittingsWindow->show();
+        sittingsWindow->raise();
+        sittingsWindow->activateWindow();
+    });
     window.setWindowIcon(windowIcon);
     // The application's icon is the one every later window (About, the
     // dialogs) shows. Set while only the tray icon's own window exists, it

@@ -18,6 +18,14 @@ QString SittingsFileWriter::defaultPath() {
            QStringLiteral("/sittings.csv");
 }
 
+QString SittingsFileWriter::readAll() const {
+    QFile file(m_path);
+    if (!QFileInfo(m_path).isFile() || file.size() > kMaxBytes || !file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
 void SittingsFileWriter::append(const QString& line) {
     QString error;
     [&] {

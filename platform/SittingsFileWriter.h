@@ -17,6 +17,10 @@ public:
     // is told once on stderr; the line is lost and nothing is raised.
     void append(const QString& line) override;
 
+    // The whole log, for the picture of the practice; empty when there is
+    // none or it cannot be read.
+    QString readAll() const;
+
     const QString& path() const { return m_path; }
     static QString defaultPath();
 

@@ -62,7 +62,9 @@ TEST_F(SittingsFileTest, TheFirstLineMakesTheFolderAndTheHeader) {
     writer.append(kLine1);
     writer.append(kLine2);
     EXPECT_EQ(contents(path()), kHeader + kLine1.toUtf8() + '\n' + kLine2.toUtf8() + '\n');
+    EXPECT_EQ(writer.readAll(), QString::fromUtf8(contents(path())));
     EXPECT_TRUE(warnings.said().isEmpty());
+    EXPECT_EQ(SittingsFileWriter(root.path() + "/none.csv").readAll(), QString());
 }
 
 TEST_F(SittingsFileTest, AHandEditedLastLineKeepsItsOwnLine) {

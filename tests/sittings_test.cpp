@@ -3,6 +3,7 @@
 
 #include "core/MeditationTimer.h"
 #include "core/SittingLog.h"
+#include "core/SittingStats.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -205,6 +206,44 @@ TEST_F(TimerLogTest, LengthsChangedDuringTheSittingAreNotThePlannedOnes) {
     stretchAndWalk(0);
     ASSERT_EQ(file.lines.size(), 1u);
     EXPECT_EQ(file.lines[0], "2026-03-29T06:30:00+02:00,2,0,no,1,2,completed");
+}
+
+} // namespace
+
+namespace {
+
+// --- the figures of the picture
+
+TEST(SittingStats, Streaks) {
+    const QDate today(2026, 5, 31); // a Sunday, the month's last day
+    const struct {
+        std::vector<int> daysAgo; // one sitting of 10 minutes on each
+        int current;
+        int longest;
+    } cases[] = {
+        {{}, 0, 0},        {{0}, 1, 1},       {{1}, 1, 1}, // today's sitting may still come
+        {{2}, 0, 1},       {{0, 1, 2}, 3, 3}, {{1, 2, 4, 5, 6, 7}, 2, 4},
+        {{0, 0, 1}, 2, 2}, // two sittings on one day are one day
+        {{-1, 0}, 0, 2},   // a sitting dated after today (a clock set back)
+    };
+    for (const auto& c : cases) {
+        QList<SittingRecord> records;
+        for (const int ago : c.daysAgo) {
+            records.append({QDateTime(today.addDays(-ago), QTime(7, 0)), 10, 0, false, 1, 10,
+                            SittingEnd::Completed});
+        }
+        const sittings::Stats stats = sittings::statsFor(records, today);
+        EXPECT_EQ(stats.currentStreak, c.current) << c.daysAgo.size();
+        EXPECT_EQ(stats.longestStreak, c.longest) << c.daysAgo.size();
+    }
+}
+
+TEST(SittingStats, ShadesByMinutes) {
+    const std::pair<int, int> cases[] = {{0, 0},  {1, 1},  {14, 1}, {15, 2}, {29, 2},
+                                         {30, 3}, {59, 3}, {60, 4}, {600, 4}};
+    for (const auto& [minutes, shade] : cases) {
+        EXPECT_EQ(sittings::shadeFor(minutes), shade) << minutes;
+    }
 }
 
 } // namespace
