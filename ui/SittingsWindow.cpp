@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -78,6 +79,9 @@ SittingsWindow::SittingsWindow(QWidget* parent)
     m_pages->addWidget(filled);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(m_pages);
+    // Room for the list's four columns beside the calendar's width.
+    resize(std::max(calSittings->sizeHint().width(), fontMetrics().averageCharWidth() * 80),
+           fontMetrics().height() * 34);
 }
 
 QString SittingsWindow::minutesText(int minutes) {
@@ -119,8 +123,7 @@ void SittingsWindow::showLog(const sittings::ReadLog& log, const QDate& today) {
         }
         // The sitter's own wall time, as the log holds it.
         const QString started = locale.toString(r.start.date(), QLocale::ShortFormat) +
-                                QLatin1Char(' ') +
-                                locale.toString(r.start.time(), QLocale::ShortFormat);
+                                QLatin1Char(' ') + r.start.time().toString(QStringLiteral("HH:mm"));
         lstLatest->addTopLevelItem(
             new QTreeWidgetItem({started, minutesText(r.minutesSat), planned,
                                  r.end == SittingEnd::Completed ? QStringLiteral("completed")
