@@ -13,6 +13,7 @@
 #include "platform/QtWidgetsOutside.h"
 #include "platform/SdlSound.h"
 #include "platform/SingleInstance.h"
+#include "platform/SittingsFileWriter.h"
 #include "platform/Taskbar.h"
 #include "platform/Translations.h"
 #include "platform/widgets/DeferredIconStyle.h"
@@ -21,6 +22,7 @@
 #include "ui/MainWindow.h"
 #include "ui/PausedBellIcon.h"
 #include "ui/PreferencesDialog.h"
+#include "ui/SittingsWindow.h"
 #include "ui/TrayMenu.h"
 
 #include <QApplication>
@@ -161,7 +163,21 @@ int main(int argc, char* argv[]) {
     // Made at its first showing: its text is laid out when it is made, and
     // a clock that starts in the tray may never show it.
     std::unique_ptr<AboutBox> aboutBox;
+    SittingsFileWriter sittingsFile;
     MainWindow window(outside);
+    window.setSittingsFile(&sittingsFile);
+    // Made when first asked for; read anew at every showing.
+    std::unique_ptr<SittingsWindow> sittingsWindow;
+    window.setShowSittings([&sittingsWindow, &sittingsFile] {
+        if (!sittingsWindow) {
+            sittingsWindow = std::make_unique<SittingsWindow>();
+            keepOffTaskbar(sittingsWindow.get());
+        }
+        sittingsWindow->showLog(sittings::read(sittingsFile.readAll()), QDate::currentDate());
+        sittingsWindow->show();
+        sittingsWindow->raise();
+        sittingsWindow->activateWindow();
+    });
     window.setWindowIcon(windowIcon);
     // The application's icon is the one every later window (About, the
     // dialogs) shows. Set while only the tray icon's own window exists, it

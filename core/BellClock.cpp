@@ -10,6 +10,11 @@ BellClock::BellClock(BellPlayers& players, SoundSystem& sound, TimerDisplay& tim
           timerDisplay, [this](BellKind b, Prelude p, BellLength l) { ring(b, p, l); },
           [this](std::function<void()> rest) { m_hold.then(std::move(rest)); }),
       m_chimes(players, m_hold) {
+    m_timer.setObserver(&m_sittings);
+    // The timer always rings: neither the quiet hours nor the pause are asked.
+    m_timer.setIntervalBell(
+        [this] { return m_settings.bells().preferences.intervalMinutes; },
+        [this] { m_players.intervalStroke(QLatin1String(sounds::kQuarterTap)); });
     m_timer.setSittingMinutes(m_settings.number(Setting::SittingMinutes));
     m_timer.setWalkingMinutes(m_settings.number(Setting::WalkingMinutes));
     m_random.setTimesPerDay(m_settings.number(Setting::TimesPerDay));
@@ -93,6 +98,7 @@ void BellClock::minutePassed(const QDateTime& now) {
     }
 
     if (m_timer.isRunning()) {
+        m_minuteNow = now;
         m_timer.minutePassed();
         return;
     }

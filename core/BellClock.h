@@ -12,6 +12,7 @@
 #include "core/Mode.h"
 #include "core/RandomBell.h"
 #include "core/ShellPorts.h"
+#include "core/SittingLog.h"
 #include "core/SoundPorts.h"
 
 #include <QDateTime>
@@ -90,6 +91,8 @@ public:
     // error is reported without ending the load.
     void loadSettings(SettingsBackend& backend, SettingsDisplay& display, const QDateTime& now,
                       const std::function<void(const std::function<void()>&)>& runStep);
+    // Where every meditation the timer runs is logged; none: not logged.
+    void setSittingsFile(SittingsFile* file) { m_sittings.setFile(file); }
     // The settings were loaded: a pause still running shows.
     void settingsLoaded();
     // "Pause bells" from the tray at `now`, and "Resume bells". Both save;
@@ -130,6 +133,8 @@ private:
     ClockSettings m_settings;
     // Before the parts that ring, which go on through it.
     ClockHold m_hold;
+    // Before the timer, which reports to it.
+    SittingLog m_sittings{[this] { return m_minuteNow; }};
     MeditationTimer m_timer;
     Chimes m_chimes;
     RandomBell m_random;
@@ -138,6 +143,8 @@ private:
     // The local hour and minute of the latest second.
     int m_hour = 0;
     int m_minute = 0;
+    // The local time of the latest minute handled.
+    QDateTime m_minuteNow;
     // Close both players at the next minute spent in the background.
     bool m_releasePending = false;
     // The minute last warmed up for, in ms since the epoch.

@@ -6,6 +6,8 @@
 // strokes). Every call may raise AppError; the clock's steps rely on that to
 // stop where a sound failed.
 
+#include "core/AppError.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -45,6 +47,17 @@ public:
     // Opens a bell on its own player (the main bell on the bell player, the
     // quarter bell on the tap player), ready for its Play button.
     virtual void openBell(BellKind bell, const QString& file) = 0;
+    // The interval bell: one soft stroke of `file` on the tap player, opened
+    // for it. Its end reaches nothing, the meditation timer included; one
+    // that cannot sound passes in silence.
+    virtual void intervalStroke(const QString& file) {
+        try {
+            openStrikes(file);
+        } catch (const AppError&) {
+            return;
+        }
+        strike(file);
+    }
     // Stops both players, in that order.
     virtual void stop() = 0;
     // Closes both players.

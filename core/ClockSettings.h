@@ -47,6 +47,9 @@ public:
     // when the user confirms them or the pause changes; save() leaves them.
     const quiet::BellSettings& bells() const { return m_bells; }
     void setPreferences(const quiet::Preferences& preferences) {
+        if (preferences.intervalMinutes != m_bells.preferences.intervalMinutes) {
+            m_bells.intervalStored = true;
+        }
         m_bells.preferences = preferences;
     }
     void setPausedUntil(const QDateTime& until) { m_bells.pausedUntil = until; }

@@ -4,7 +4,7 @@
 
 void MeditationTimer::startStopPressed() {
     if (m_running) {
-        stop();
+        stop(SittingEnd::Stopped);
     } else {
         start();
     }
@@ -16,7 +16,11 @@ void MeditationTimer::start() {
     m_display.showRunning(true);
 }
 
-void MeditationTimer::stop() {
+void MeditationTimer::stop(SittingEnd end) {
+    if (m_meditating && m_observer) {
+        m_observer->meditationEnded(end);
+    }
+    m_meditating = false;
     m_running = false;
     m_display.showRunning(false);
     enter(MeditationPhase::Stopped);
@@ -31,14 +35,29 @@ void MeditationTimer::minutePassed() {
     switch (m_phase) {
     case MeditationPhase::Armed:
         ring(BellKind::Main, Prelude::With, BellLength::Short); // opening bell 1
-        m_then([this] { enter(MeditationPhase::FirstOpeningBell); });
+        m_then([this] {
+            enter(MeditationPhase::FirstOpeningBell);
+            // A loop without a walk comes back here: the same meditation.
+            if (!m_meditating) {
+                m_meditating = true;
+                if (m_observer) {
+                    m_observer->meditationStarted(m_sitMinutes, m_walkMinutes, m_loop);
+                }
+            }
+        });
         break;
     case MeditationPhase::Sitting:
         --m_sitLeft;
+        ++m_sitPassed;
         m_display.showSittingLeft(m_sitLeft);
+        if (m_observer) {
+            m_observer->minuteSat();
+        }
         if (m_sitLeft <= 0) {
             ring(BellKind::Main, Prelude::With, BellLength::Full); // the stretching bell
             m_then([this] { enter(MeditationPhase::Stretching); });
+        } else if (intervalBellAt(m_sitPassed)) {
+            m_intervalStroke();
         }
         break;
     case MeditationPhase::Stretching:
@@ -48,10 +67,13 @@ void MeditationTimer::minutePassed() {
             enter(MeditationPhase::WalkingChime);
             // Without a walk the sitting is over at once.
             if (m_walkLeft == 0) {
+                if (m_observer) {
+                    m_observer->roundEnded();
+                }
                 if (m_loop) {
                     enter(MeditationPhase::Armed);
                 } else {
-                    stop();
+                    stop(SittingEnd::Completed);
                 }
             }
         });
@@ -79,12 +101,20 @@ bool MeditationTimer::ringsAtNextMinute() const {
     case MeditationPhase::Stretching:
         return true;
     case MeditationPhase::Sitting:
-        return m_sitLeft <= 1;
+        return m_sitLeft <= 1 || intervalBellAt(m_sitPassed + 1);
     case MeditationPhase::Walking:
         return m_walkLeft <= 1;
     default:
         return false;
     }
+}
+
+bool MeditationTimer::intervalBellAt(int minute) const {
+    if (!m_intervalStroke || !m_intervalMinutes || minute >= m_sitPassed + m_sitLeft) {
+        return false;
+    }
+    const int every = m_intervalMinutes();
+    return every > 0 && minute % every == 0;
 }
 
 bool MeditationTimer::bellEnded() {
@@ -101,6 +131,7 @@ bool MeditationTimer::bellEnded() {
     case MeditationPhase::SecondOpeningBell:
         ring(BellKind::Main, Prelude::Without, BellLength::Full); // opening bell 3
         m_sitLeft = m_sitMinutes;
+        m_sitPassed = 0;
         enter(MeditationPhase::Sitting);
         return false;
     case MeditationPhase::Sitting:
@@ -116,10 +147,13 @@ bool MeditationTimer::bellEnded() {
         ring(BellKind::Quarter, Prelude::Without, BellLength::Full); // closing chime 2
         // The closing chime stands for the first opening bell of the next
         // sitting: its end rings the second.
+        if (m_observer) {
+            m_observer->roundEnded();
+        }
         if (m_loop) {
             enter(MeditationPhase::FirstOpeningBell);
         } else {
-            stop();
+            stop(SittingEnd::Completed);
             m_laterBells = 1; // the bell end that ends the meditation counts
         }
         return true;

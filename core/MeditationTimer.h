@@ -7,6 +7,7 @@
 
 #include "core/BellPlayers.h"
 #include "core/ClockHold.h"
+#include "core/SittingLog.h"
 
 #include <QtGlobal>
 #include <functional>
@@ -61,6 +62,15 @@ public:
     void setSittingMinutes(int minutes) { m_sitMinutes = minutes; }
     void setWalkingMinutes(int minutes) { m_walkMinutes = minutes; }
     void setLoop(bool loop) { m_loop = loop; }
+    // Told of every meditation's start, minutes sat, rounds and end.
+    void setObserver(SittingObserver* observer) { m_observer = observer; }
+    // The interval bell: `stroke` at every `minutes()`-th minute of a
+    // sitting but its last; 0 minutes, none. The stroke's end is no bell
+    // end of the timer's, so the phases go on as without it.
+    void setIntervalBell(std::function<int()> minutes, std::function<void()> stroke) {
+        m_intervalMinutes = std::move(minutes);
+        m_intervalStroke = std::move(stroke);
+    }
 
     bool isRunning() const { return m_running; }
     // Whether the next minute rings one of the timer's bells.
@@ -74,9 +84,12 @@ public:
 
 private:
     void start();
-    void stop();
+    void stop(SittingEnd end);
     void enter(MeditationPhase phase);
     void ring(BellKind bell, Prelude prelude, BellLength length) { m_ring(bell, prelude, length); }
+    // Whether the sitting's `minute`-th minute, not its last, has an
+    // interval bell.
+    bool intervalBellAt(int minute) const;
 
     TimerDisplay& m_display;
     RingBell m_ring;
@@ -89,4 +102,11 @@ private:
     int m_sitMinutes = 0;
     int m_walkMinutes = 0;
     bool m_loop = false;
+    SittingObserver* m_observer = nullptr;
+    // From the first opening bell to the stop, over all rounds of a loop.
+    bool m_meditating = false;
+    std::function<int()> m_intervalMinutes;
+    std::function<void()> m_intervalStroke;
+    // The minutes of the sitting under way that have passed.
+    int m_sitPassed = 0;
 };

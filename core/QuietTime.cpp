@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace quiet {
 
 namespace {
@@ -93,6 +95,13 @@ QString formatVolume(int percent) {
     return QString::number(percent);
 }
 
+int parseIntervalMinutes(const QString& text) {
+    if (text.isEmpty() || text.size() > 2 || !allDigits(text)) {
+        return 0;
+    }
+    return std::min(text.toInt(), kMaxIntervalMinutes);
+}
+
 QDateTime parsePausedUntil(const QString& text, const QDateTime& now) {
     if (text.size() != kStampFormat.size()) {
         return {};
@@ -137,11 +146,14 @@ BellSettings readBellSettings(const SettingLookup& value, const QDateTime& now) 
                         text(Setting::QuietFrom), text(Setting::QuietDays));
     settings.pausedUntil = parsePausedUntil(text(Setting::PausedUntil), now);
     settings.preferences.volume = parseVolume(text(Setting::Volume));
+    const QString interval = text(Setting::IntervalMinutes);
+    settings.preferences.intervalMinutes = parseIntervalMinutes(interval);
+    settings.intervalStored = !interval.isEmpty();
     return settings;
 }
 
 QList<std::pair<QString, QString>> bellSettingsValues(const BellSettings& settings) {
-    return {
+    QList<std::pair<QString, QString>> values{
         {settingKey(Setting::QuietEnabled), formatEnabled(settings.preferences.quiet.limited)},
         {settingKey(Setting::QuietFrom), formatTimeOfDay(settings.preferences.quiet.ringTo)},
         {settingKey(Setting::QuietTo), formatTimeOfDay(settings.preferences.quiet.ringFrom)},
@@ -149,6 +161,11 @@ QList<std::pair<QString, QString>> bellSettingsValues(const BellSettings& settin
         {settingKey(Setting::PausedUntil), formatPausedUntil(settings.pausedUntil)},
         {settingKey(Setting::Volume), formatVolume(settings.preferences.volume)},
     };
+    if (settings.intervalStored || settings.preferences.intervalMinutes != 0) {
+        values.append({settingKey(Setting::IntervalMinutes),
+                       QString::number(settings.preferences.intervalMinutes)});
+    }
+    return values;
 }
 
 // With the hours limited, a time belongs to the range that began last at or

@@ -23,10 +23,12 @@
 namespace quiet {
 
 // The values behind the settings keys QuietEnabled, QuietFrom, QuietTo,
-// QuietDays, PausedUntil and Volume (see SettingsTable.h). QuietFrom and
+// QuietDays, PausedUntil, Volume and IntervalMinutes (see SettingsTable.h). QuietFrom and
 // QuietTo hold the quiet range: the bells ring from QuietTo until QuietFrom
 // (the dialog's "Ring only between" shows those two the other way round).
 inline constexpr int kFullVolume = 100;
+// As long as the longest sitting.
+inline constexpr int kMaxIntervalMinutes = 99;
 
 // The hours and days in which the scheduled bells may ring. `ringFrom` and
 // `ringTo` bound the hours the bells ring ("Ring only between"), not the
@@ -54,6 +56,9 @@ struct QuietHours {
 struct Preferences {
     QuietHours quiet;
     int volume = kFullVolume;
+    // The meditation timer's interval bell, every so many minutes of a
+    // sitting; 0: none.
+    int intervalMinutes = 0;
 
     bool operator==(const Preferences&) const = default;
 };
@@ -63,6 +68,9 @@ struct BellSettings {
     Preferences preferences;
     // Invalid when the bells are not paused.
     QDateTime pausedUntil;
+    // The interval is written only once the user has set it, or the store
+    // held it: a first run's settings do not name it.
+    bool intervalStored = false;
 
     bool operator==(const BellSettings&) const = default;
 };
@@ -85,6 +93,9 @@ QString formatDays(const std::array<bool, 7>& days);
 // so that a damaged value never silences the bells.
 int parseVolume(const QString& text);
 QString formatVolume(int percent);
+
+// "0" to kMaxIntervalMinutes; anything else is no interval bell.
+int parseIntervalMinutes(const QString& text);
 
 // "yyyy-MM-ddTHH:mm:ss", a wall time in `now`'s time zone. Not paused (an
 // invalid result) for an empty or unreadable text, and for a time later than

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-const std::array<SettingSpec, 12> kSettings = {{
+const std::array<SettingSpec, 13> kSettings = {{
     {Setting::Mode, "Mode", SettingKind::Text, "Hourly"},
     {Setting::Bell, "Bell", SettingKind::Text, sounds::kMainBell},
     {Setting::Quarter, "Quarter", SettingKind::Text, sounds::kQuarterBell},
@@ -18,6 +18,8 @@ const std::array<SettingSpec, 12> kSettings = {{
     {Setting::QuietDays, "QuietDays", SettingKind::Lenient, "1111111"},
     {Setting::PausedUntil, "PausedUntil", SettingKind::Lenient, ""},
     {Setting::Volume, "Volume", SettingKind::Lenient, "100", 0, quiet::kFullVolume},
+    {Setting::IntervalMinutes, "IntervalMinutes", SettingKind::Lenient, "0", 0,
+     quiet::kMaxIntervalMinutes},
 }};
 
 const SettingSpec& settingSpec(Setting id) {

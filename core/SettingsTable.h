@@ -26,6 +26,9 @@ enum class Setting {
     QuietDays,
     PausedUntil,
     Volume,
+    // The interval bell while sitting, in minutes (0: none); saved with the
+    // quiet hours, and only once it has been set.
+    IntervalMinutes,
 };
 
 enum class SettingKind {
@@ -47,7 +50,7 @@ struct SettingSpec {
 
 // The window's six first, in the order they are written at a first run and
 // saved; then the lenient ones, in the order they are saved.
-extern const std::array<SettingSpec, 12> kSettings;
+extern const std::array<SettingSpec, 13> kSettings;
 
 const SettingSpec& settingSpec(Setting id);
 QString settingKey(Setting id);

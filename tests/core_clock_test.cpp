@@ -711,6 +711,7 @@ TEST(SettingsTableTest, KeysKindsAndDefaultsInSavingOrder) {
         {Setting::QuietDays, "QuietDays", SettingKind::Lenient, "1111111"},
         {Setting::PausedUntil, "PausedUntil", SettingKind::Lenient, ""},
         {Setting::Volume, "Volume", SettingKind::Lenient, "100"},
+        {Setting::IntervalMinutes, "IntervalMinutes", SettingKind::Lenient, "0"},
     };
     ASSERT_EQ(kSettings.size(), std::size(expected));
     for (std::size_t i = 0; i < kSettings.size(); ++i) {
@@ -724,8 +725,10 @@ TEST(SettingsTableTest, KeysKindsAndDefaultsInSavingOrder) {
             << "found whatever the letter case";
     }
     EXPECT_EQ(settingNamed(QStringLiteral("Time3")), nullptr);
-    // The lenient keys' defaults are what the quiet hours write when unset.
+    // The lenient keys' defaults are what the quiet hours write when unset;
+    // the interval bell's is written only once it has been set.
     const auto bellDefaults = quiet::bellSettingsValues({});
+    EXPECT_EQ(bellDefaults.size(), qsizetype(kSettings.size() - ClockSettings::kWindowSettings - 1));
     for (qsizetype i = 0; i < bellDefaults.size(); ++i) {
         const SettingSpec& spec = kSettings[ClockSettings::kWindowSettings + std::size_t(i)];
         EXPECT_EQ(bellDefaults[i].first, QLatin1String(spec.key));

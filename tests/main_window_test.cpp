@@ -248,7 +248,10 @@ TEST_F(MainWindowTest, Menus) {
         EXPECT_EQ(action->text(), QLatin1String(caption));
         EXPECT_EQ(action->statusTip(), QLatin1String(hint));
     }
-    EXPECT_EQ(menus[0]->menu()->actions(),
+    const QList<QAction*> fileItems = menus[0]->menu()->actions();
+    ASSERT_EQ(fileItems.size(), 5);
+    EXPECT_EQ(fileItems[2]->text(), QStringLiteral("Sittings..."));
+    EXPECT_EQ(QList<QAction*>({fileItems[0], fileItems[1], fileItems[3], fileItems[4]}),
               QList<QAction*>({action("Minimize1"), action("Preferences1"), action("Exit2"),
                                action("Remove2")}));
     EXPECT_EQ(menus[1]->menu()->actions(), QList<QAction*>({action("About1")}));

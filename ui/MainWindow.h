@@ -57,6 +57,10 @@ public:
     bool guarded(const std::function<void()>& handler);
 
     const BellClock& clock() const { return *m_clock; }
+    // Where the meditations are logged; none by default.
+    void setSittingsFile(SittingsFile* file) { m_clock->setSittingsFile(file); }
+    // Shows the picture of the practice, for "Sittings..." in the File menu.
+    void setShowSittings(std::function<void()> show) { m_showSittings = std::move(show); }
     // The tray icon's menu, for the icon to show.
     TrayMenu* trayMenu() const { return m_trayMenu.get(); }
     bool shownBefore() const { return m_shownBefore; }
@@ -125,6 +129,7 @@ private:
     std::function<AboutBox*()> m_makeAboutBox;
     AboutBox* m_aboutBox = nullptr;
     std::unique_ptr<TrayMenu> m_trayMenu;
+    std::function<void()> m_showSittings;
     // Owned by the tray menu.
     PauseMenuItems* m_pauseItems = nullptr;
     // The last file confirmed in the open-file dialog.

@@ -59,6 +59,11 @@ void MainWindow::buildMenuBar() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QLatin1String(names::kFileMenu));
     file->addActions({m_minimizeAction, m_preferencesAction, m_exitAction, m_removeAction});
+    file->insertAction(m_exitAction, file->addAction(QStringLiteral("Sittings..."), this, [this] {
+        if (m_showSittings) {
+            m_showSittings();
+        }
+    }));
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QLatin1String(names::kHelpMenu));
     help->addAction(m_aboutAction);

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -93,6 +94,22 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     volume->addWidget(m_volumePercent);
     volume->addWidget(m_try);
 
+    // The meditation timer's interval bell; the timer rings whatever the
+    // hours above say.
+    m_intervalMinutes = new QSpinBox(this);
+    m_intervalMinutes->setObjectName(QStringLiteral("seIntervalMinutes"));
+    m_intervalMinutes->setRange(0, quiet::kMaxIntervalMinutes);
+    m_intervalMinutes->setAccessibleName(
+        QStringLiteral("Interval bell every N minutes while sitting"));
+    m_intervalMinutes->setToolTip(QStringLiteral("0: no interval bell"));
+    auto* intervalLabel = new QLabel(QStringLiteral("Interval bell every"), this);
+    intervalLabel->setBuddy(m_intervalMinutes);
+    auto* interval = new QHBoxLayout;
+    interval->addWidget(intervalLabel);
+    interval->addWidget(m_intervalMinutes);
+    interval->addWidget(new QLabel(QStringLiteral("minutes while sitting"), this));
+    interval->addStretch();
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKButton"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelButton"));
@@ -104,6 +121,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     layout->addLayout(days);
     layout->addSpacing(fontMetrics().height() / 2);
     layout->addLayout(volume);
+    layout->addLayout(interval);
     layout->addStretch();
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -119,6 +137,7 @@ void PreferencesDialog::setValues(const quiet::Preferences& values) {
         m_days[i]->setChecked(values.quiet.ringDays[i]);
     }
     m_volume->setValue(values.volume);
+    m_intervalMinutes->setValue(values.intervalMinutes);
     // valueChanged does not fire when the value stays.
     m_volumePercent->setText(percentText(m_volume->value()));
 }
@@ -132,6 +151,7 @@ quiet::Preferences PreferencesDialog::values() const {
         values.quiet.ringDays[i] = m_days[i]->isChecked();
     }
     values.volume = m_volume->value();
+    values.intervalMinutes = m_intervalMinutes->value();
     return values;
 }
 

@@ -17,6 +17,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSlider;
+class QSpinBox;
 class QTimeEdit;
 
 class PreferencesDialog : public QDialog {
@@ -48,6 +49,7 @@ private:
     std::array<QCheckBox*, 7> m_days{};
     QSlider* m_volume;
     QLabel* m_volumePercent;
+    QSpinBox* m_intervalMinutes = nullptr;
     QPushButton* m_try;
 };
 

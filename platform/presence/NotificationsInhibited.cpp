@@ -30,8 +30,15 @@ public:
                         QStringLiteral("PropertiesChanged"), this,
                         SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
         }
+        // A reply that comes after a newer ask holds an older value than a
+        // change reported since: only the latest ask's reply answers.
+        const quint64 asked = ++m_asks;
         m_asker.call(propertyGet(kService, kPath, kService, kProperty),
-                     [this](const QVariant& inhibited) { report(inhibited.toBool()); });
+                     [this, asked](const QVariant& inhibited) {
+                         if (asked == m_asks) {
+                             report(inhibited.toBool());
+                         }
+                     });
     }
 
 private Q_SLOTS:
@@ -54,6 +61,7 @@ private:
     DBusAsker m_asker;
     Answer m_answer;
     bool m_subscribed = false;
+    quint64 m_asks = 0;
 };
 
 } // namespace

@@ -567,6 +567,8 @@ CASES.update(never_freeze_cases(sys.modules[__name__]))
 # Cases of their own modules.
 import cases_quiet  # noqa: E402
 cases_quiet.register(sys.modules[__name__])
+import cases_sittings  # noqa: E402
+cases_sittings.register(sys.modules[__name__])
 import cases_sound_server  # noqa: E402
 cases_sound_server.register(sys.modules[__name__])
 import cases_start  # noqa: E402

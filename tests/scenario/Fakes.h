@@ -2,6 +2,7 @@
 
 #include "VirtualLoop.h"
 #include "core/Outside.h"
+#include "core/SittingLog.h"
 
 #include <QMap>
 #include <QStringList>
@@ -118,6 +119,18 @@ public:
     // The program's folder holds every sound, as a build folder does.
     bool isFile(const QString&) const override { return true; }
     QString path = QStringLiteral("/opt/tessaly/tessaly-clock");
+};
+
+// The log of sittings, printed a line at a time.
+class FakeSittingsFile : public SittingsFile {
+public:
+    explicit FakeSittingsFile(Trace& trace) : m_trace(trace) {}
+    void append(const QString& line) override {
+        m_trace.line(QStringLiteral("sitting"), {QStringLiteral("logged"), line});
+    }
+
+private:
+    Trace& m_trace;
 };
 
 class FakeErrorBox : public ErrorBox {

@@ -74,6 +74,7 @@ private:
     bool m_storeReadOnly = false;
     std::optional<QString> m_autostart;
     bool m_autostartReadOnly = false;
+    bool m_logSittings = false;
     QString m_exe = QStringLiteral("/opt/tessaly/tessaly-clock");
 
     std::unique_ptr<VirtualLoop> m_loop;
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<FakeApplication> m_app;
     std::unique_ptr<FakePreferences> m_preferences;
     std::unique_ptr<Outside> m_outside;
+    std::unique_ptr<FakeSittingsFile> m_sittings;
     std::unique_ptr<MainWindow> m_fm;
     std::unique_ptr<AboutBox> m_about;
     std::unique_ptr<VisibilityWatch> m_windowWatch;
@@ -115,6 +117,8 @@ void Runner::declare(const ScriptLine& line) {
         m_autostartReadOnly = true;
     } else if (v == QLatin1String("exe")) {
         m_exe = line.text;
+    } else if (v == QLatin1String("sittings-log")) {
+        m_logSittings = true;
     }
 }
 
@@ -145,6 +149,10 @@ void Runner::start(qint64 startMs) {
                                 *m_tray, *m_app, *m_preferences});
 
     m_fm = std::make_unique<MainWindow>(*m_outside);
+    if (m_logSittings) {
+        m_sittings = std::make_unique<FakeSittingsFile>(*m_trace);
+        m_fm->setSittingsFile(m_sittings.get());
+    }
     m_loop->setHeld([this] { return m_fm && m_fm->clock().isHeld(); });
     m_windowWatch = std::make_unique<VisibilityWatch>(*m_trace, QStringLiteral("window"));
     m_fm->installEventFilter(m_windowWatch.get());

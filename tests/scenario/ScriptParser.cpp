@@ -8,7 +8,8 @@
 namespace {
 
 const QSet<QString> kDeclarations = {
-    "file", "stored", "stored-number", "store-readonly", "autostart", "autostart-readonly", "exe"};
+    "file", "stored",      "stored-number", "store-readonly", "autostart", "autostart-readonly",
+    "exe",  "sittings-log"};
 const QStringList kTypeControls = {"edtBellSound", "edtQuarterSound", "seTimesPerDay", "seSitTimer",
                                    "seWalkTimer"};
 const QStringList kSpinControls = {"seTimesPerDay", "seSitTimer", "seWalkTimer"};
@@ -111,7 +112,8 @@ void checkLine(ScriptLine& line, const QString& body, bool started) {
     } else if (v == QLatin1String("autostart") || v == QLatin1String("exe")) {
         line.text = body;
     } else if (v == QLatin1String("store-readonly") || v == QLatin1String("autostart-readonly") ||
-               v == QLatin1String("closebox") || v == QLatin1String("second-start")) {
+               v == QLatin1String("closebox") || v == QLatin1String("second-start") ||
+               v == QLatin1String("sittings-log")) {
         plain(0);
     } else if (v == QLatin1String("start")) {
         if (started) {
