@@ -728,7 +728,8 @@ TEST(SettingsTableTest, KeysKindsAndDefaultsInSavingOrder) {
     // The lenient keys' defaults are what the quiet hours write when unset;
     // the interval bell's is written only once it has been set.
     const auto bellDefaults = quiet::bellSettingsValues({});
-    EXPECT_EQ(bellDefaults.size(), qsizetype(kSettings.size() - ClockSettings::kWindowSettings - 1));
+    EXPECT_EQ(bellDefaults.size(),
+              qsizetype(kSettings.size() - ClockSettings::kWindowSettings - 1));
     for (qsizetype i = 0; i < bellDefaults.size(); ++i) {
         const SettingSpec& spec = kSettings[ClockSettings::kWindowSettings + std::size_t(i)];
         EXPECT_EQ(bellDefaults[i].first, QLatin1String(spec.key));
