@@ -21,15 +21,6 @@ namespace {
 
 const auto* const kQtApp = addQtTestEnvironment<QCoreApplication>();
 
-// The stderr lines of the sources, as the program would show them.
-QStringList g_warnings;
-
-void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtWarningMsg) {
-        g_warnings << text;
-    }
-}
-
 class Services {
 public:
     explicit Services(const QStringList& services) {
@@ -82,17 +73,12 @@ std::optional<Presence> ask(PresenceSource& source, qint64* tookMs = nullptr) {
     return answer;
 }
 
-class DBusSources : public ::testing::Test {
+class DBusSources : public KeepsWarnings {
 protected:
     void SetUp() override {
-        g_warnings.clear();
-        m_previous = qInstallMessageHandler(keepWarnings);
+        KeepsWarnings::SetUp();
         ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
     }
-    void TearDown() override { qInstallMessageHandler(m_previous); }
-
-private:
-    QtMessageHandler m_previous = nullptr;
 };
 
 struct SourceCase {
@@ -139,7 +125,7 @@ TEST_P(EachDBusSource, ReadsItsConditionEachTimeItIsAsked) {
     EXPECT_EQ(ask(*source), c.holding);
     services.command(c.off);
     EXPECT_EQ(ask(*source), Presence{});
-    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }
 
 // Another service of the same desktop does not stand in for it: the
@@ -161,9 +147,9 @@ TEST_P(EachDBusSource, AbsentServiceReadsAsNotHoldingAndIsSaidOnce) {
     const auto source = c.make(QDBusConnection::sessionBus());
     EXPECT_EQ(ask(*source), Presence{});
     EXPECT_EQ(ask(*source), Presence{});
-    ASSERT_EQ(g_warnings.size(), 1);
-    EXPECT_TRUE(g_warnings[0].contains(QLatin1String("reads as not holding")))
-        << g_warnings[0].toStdString();
+    ASSERT_EQ(warnings().size(), 1);
+    EXPECT_TRUE(warnings()[0].contains(QLatin1String("reads as not holding")))
+        << warnings()[0].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, EachDBusSource, ::testing::ValuesIn(kCases),
@@ -203,7 +189,7 @@ TEST_F(DBusSources, XfconfSwitchNeverTouchedReadsAsOff) {
     EXPECT_EQ(ask(*source), dnd());
     services.command("xfconf-dnd unset");
     EXPECT_EQ(ask(*source), Presence{});
-    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }
 
 TEST_F(DBusSources, LogindIdleTimeCountsFromIdleSinceHint) {
@@ -237,7 +223,7 @@ TEST_F(DBusSources, SilentServiceAnswersNotHoldingByTheTimeLimit) {
     EXPECT_EQ(ask(*source, &took), Presence{});
     EXPECT_GE(took, kDBusTimeoutMs - 100);
     EXPECT_GT(ticks, 0);
-    EXPECT_EQ(g_warnings.size(), 1);
+    EXPECT_EQ(warnings().size(), 1);
     services.command("stall off");
 }
 
@@ -254,7 +240,7 @@ TEST_F(DBusSources, NoBusAnswersAtOnce) {
         });
         EXPECT_TRUE(answered) << c.what;
     }
-    EXPECT_EQ(g_warnings.size(), qsizetype(std::size(kCases)));
+    EXPECT_EQ(warnings().size(), qsizetype(std::size(kCases)));
 }
 
 // A destroyed source never answers: its call may still be out on the bus.

@@ -35,14 +35,6 @@ namespace {
 
 const auto* const kQtApp = addQtTestEnvironment<QCoreApplication>();
 
-QStringList g_warnings;
-
-void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtWarningMsg) {
-        g_warnings << text;
-    }
-}
-
 std::optional<Presence> ask(PresenceSource& source) {
     std::optional<Presence> answer;
     QEventLoop loop;
@@ -79,17 +71,7 @@ std::unique_ptr<PresenceSource> fromModule(const char* name) {
     return moduleSource(presenceModule({QStringLiteral(TESSALY_BINARY_DIR)}), name);
 }
 
-class ModuleSources : public ::testing::Test {
-protected:
-    void SetUp() override {
-        g_warnings.clear();
-        m_previous = qInstallMessageHandler(keepWarnings);
-    }
-    void TearDown() override { qInstallMessageHandler(m_previous); }
-
-private:
-    QtMessageHandler m_previous = nullptr;
-};
+using ModuleSources = KeepsWarnings;
 
 // A process of the test's own, ended with the test.
 class Server {
@@ -145,20 +127,20 @@ TEST_F(ModuleSources, ModuleNotFoundReadsAsNotHoldingSaidOnce) {
     const std::shared_ptr<ModuleLoader> module = presenceModule({QStringLiteral("/nonexistent")});
     const auto call = moduleSource(module, presencemodule::kCall);
     const auto idle = moduleSource(module, presencemodule::kIdle);
-    EXPECT_TRUE(g_warnings.isEmpty());
+    EXPECT_TRUE(warnings().isEmpty());
     EXPECT_EQ(ask(*call), Presence{});
     EXPECT_EQ(ask(*idle), Presence{});
     EXPECT_EQ(ask(*call), Presence{});
-    ASSERT_EQ(g_warnings.size(), 1);
-    EXPECT_TRUE(g_warnings[0].contains(QLatin1String("/nonexistent")))
-        << g_warnings[0].toStdString();
+    ASSERT_EQ(warnings().size(), 1);
+    EXPECT_TRUE(warnings()[0].contains(QLatin1String("/nonexistent")))
+        << warnings()[0].toStdString();
 }
 
 TEST_F(ModuleSources, UnknownSourceNameReadsAsNotHolding) {
     const auto source = fromModule("no-such-source");
     EXPECT_EQ(ask(*source), Presence{});
     EXPECT_EQ(ask(*source), Presence{});
-    EXPECT_EQ(g_warnings.size(), 1);
+    EXPECT_EQ(warnings().size(), 1);
 }
 
 // --- a call
@@ -243,7 +225,7 @@ TEST_F(PulseCall, RecordingFromAMicrophoneIsACallAndFromAMonitorIsNot) {
                0;
     }));
     EXPECT_EQ(ask(*source), Presence{});
-    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }
 
 TEST_F(PulseCall, NoSoundServerReadsAsNotHoldingSaidOnce) {
@@ -251,7 +233,7 @@ TEST_F(PulseCall, NoSoundServerReadsAsNotHoldingSaidOnce) {
     const auto source = fromModule(presencemodule::kCall);
     EXPECT_EQ(ask(*source), Presence{});
     EXPECT_EQ(ask(*source), Presence{});
-    EXPECT_EQ(g_warnings.size(), 1);
+    EXPECT_EQ(warnings().size(), 1);
 }
 
 // A server that takes the connection and never answers: the source answers
@@ -274,8 +256,8 @@ TEST_F(ModuleSources, SilentSoundServerAnswersNotHoldingByTheTimeLimit) {
     EXPECT_EQ(ask(*source), Presence{});
     EXPECT_GE(took.elapsed(), 1500);
     qunsetenv("PULSE_SERVER");
-    ASSERT_EQ(g_warnings.size(), 1);
-    EXPECT_TRUE(g_warnings[0].contains(QLatin1String("in time"))) << g_warnings[0].toStdString();
+    ASSERT_EQ(warnings().size(), 1);
+    EXPECT_TRUE(warnings()[0].contains(QLatin1String("in time"))) << warnings()[0].toStdString();
 }
 
 // --- the X server
@@ -386,7 +368,7 @@ TEST_F(X11Sources, FullScreenIsTheActiveWindowsStateAndNotOurOwnWindows) {
         ASSERT_TRUE(answer) << step.what;
         EXPECT_EQ(answer->fullScreen, step.expected) << step.what;
     }
-    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }
 
 // The same through a window manager that keeps the EWMH properties itself,
@@ -440,7 +422,7 @@ TEST_F(ModuleSources, NoDisplayReadsAsNotHoldingSaidOnce) {
         EXPECT_EQ(ask(*idle), Presence{});
     }
     qputenv("DISPLAY", saved);
-    EXPECT_EQ(g_warnings.size(), 2) << g_warnings.join('\n').toStdString();
+    EXPECT_EQ(warnings().size(), 2) << warnings().join('\n').toStdString();
 }
 
 // --- GNOME's setting. GIO reads its schemas once per process: the test
@@ -474,7 +456,7 @@ TEST_F(ModuleSources, GnomeBannersOffIsDoNotDisturb) {
     g_settings_set_boolean(settings, "show-banners", TRUE);
     EXPECT_EQ(ask(*source), Presence{});
     g_object_unref(settings);
-    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }
 
 TEST_F(ModuleSources, GnomeSchemaNotInstalledReadsAsNotHoldingSaidOnce) {
@@ -485,7 +467,7 @@ TEST_F(ModuleSources, GnomeSchemaNotInstalledReadsAsNotHoldingSaidOnce) {
     const auto source = fromModule(presencemodule::kGnomeBanners);
     EXPECT_EQ(ask(*source), Presence{});
     EXPECT_EQ(ask(*source), Presence{});
-    EXPECT_EQ(g_warnings.size(), 1);
+    EXPECT_EQ(warnings().size(), 1);
 }
 
 } // namespace

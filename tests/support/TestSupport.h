@@ -1,9 +1,13 @@
 #pragma once
 
-// What several test programs need: a Qt application for the whole run, and a
-// disk that fills up on demand.
+// What several test programs need: a Qt application for the whole run, a
+// disk that fills up on demand, and the warnings a test's code gives.
 
 #include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
 
 #include <csignal>
 #include <memory>
@@ -48,4 +52,29 @@ public:
 private:
     rlimit m_saved{};
     void (*m_savedHandler)(int) = nullptr;
+};
+
+// A fixture that keeps the warnings given during each test, as the program
+// would print them on stderr.
+class KeepsWarnings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        warnings().clear();
+        m_previous = qInstallMessageHandler(keep);
+    }
+    void TearDown() override { qInstallMessageHandler(m_previous); }
+
+    static QStringList& warnings() {
+        static QStringList kept;
+        return kept;
+    }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg) {
+            warnings() << text;
+        }
+    }
+
+    QtMessageHandler m_previous = nullptr;
 };
