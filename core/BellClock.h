@@ -91,6 +91,8 @@ public:
     // error is reported without ending the load.
     void loadSettings(SettingsBackend& backend, SettingsDisplay& display, const QDateTime& now,
                       const std::function<void(const std::function<void()>&)>& runStep);
+    // Exit or Remove: a meditation under way goes into the log as stopped.
+    void programEnding() { m_timer.programEnding(); }
     // Where every meditation the timer runs is logged; none: not logged.
     void setSittingsFile(SittingsFile* file) { m_sittings.setFile(file); }
     // The settings were loaded: a pause still running shows.

@@ -10,6 +10,13 @@ void MeditationTimer::startStopPressed() {
     }
 }
 
+void MeditationTimer::programEnding() {
+    if (m_meditating && m_observer) {
+        m_observer->meditationEnded(SittingEnd::Stopped);
+    }
+    m_meditating = false;
+}
+
 void MeditationTimer::start() {
     enter(MeditationPhase::Armed);
     m_running = true;

@@ -52,6 +52,9 @@ public:
 
     // The user's Start/Stop.
     void startStopPressed();
+    // The program ends: a meditation under way is logged as stopped, once;
+    // nothing is shown or rung, as nothing is left to show it.
+    void programEnding();
     // Second 0 while the timer runs.
     void minutePassed();
     // The end of a play of the bell player, whatever it played. True when

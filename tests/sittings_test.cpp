@@ -157,6 +157,18 @@ TEST_F(TimerLogTest, AStoppedSittingAndOneStoppedBeforeItsFirstBell) {
     EXPECT_EQ(file.lines, std::vector<QString>{"2026-03-29T06:30:00+02:00,20,5,no,0,7,stopped"});
 }
 
+TEST_F(TimerLogTest, AMeditationUnderWayWhenTheProgramEndsIsLoggedOnceAsStopped) {
+    setLengths(20, 5, false);
+    timer.startStopPressed();
+    timer.programEnding(); // armed: nothing rang, nothing logged
+    EXPECT_TRUE(file.lines.empty());
+    open();
+    minutes(3);
+    timer.programEnding();
+    timer.programEnding();
+    EXPECT_EQ(file.lines, std::vector<QString>{"2026-03-29T06:30:00+02:00,20,5,no,0,3,stopped"});
+}
+
 TEST_F(TimerLogTest, ALoopOfThreeRoundsIsOneLine) {
     for (const int walk : {1, 0}) {
         SCOPED_TRACE(walk);

@@ -37,12 +37,14 @@ void MainWindow::hideToTray() {
 }
 
 void MainWindow::exit() {
+    m_clock->programEnding();
     saveBeforeEnd();
     endProgram();
 }
 
 void MainWindow::removeAndExit() {
     deleteAutostart(m_outside.autostart);
+    m_clock->programEnding();
     saveBeforeEnd();
     endProgram();
 }
