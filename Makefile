@@ -22,7 +22,8 @@ JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
 RUN_PACKAGES  := cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 \
                  qt6-wayland libsdl2-dev libsndfile1-dev libebur128-dev \
-                 libfontconfig-dev libpulse-dev libxss-dev
+                 libfontconfig-dev libpulse-dev libxss-dev libglib2.0-dev \
+                 qt6-l10n-tools qt6-tools-dev
 # The .deb: dpkg-shlibdeps finds its dependencies, file tells it the binaries.
 PACKAGE_PACKAGES := dpkg-dev file
 TEST_PACKAGES := googletest libgtest-dev clang-format xvfb xauth x11-utils xdotool wmctrl \
