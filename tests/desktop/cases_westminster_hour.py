@@ -7,6 +7,7 @@ Registered into desktop_cases.CASES by register(); the shared helpers come
 from there, so that each case reads as the others do."""
 
 import array
+import itertools
 import math
 import os
 import re
@@ -41,6 +42,11 @@ ONSET_REFRACTORY = 0.25
 # bell. Windows under the floor are the end of a sound's own fade.
 MOST_DROP_DB = 20.0
 FLOOR_DB = -70.0
+# A silence the sound falls onto from no more than this far under its level
+# is a dropout (the ones seen were within 3.5 dB, cuts 8.7 dB and more)
+DROPOUT_LEVEL_DB = -5.0
+# ... or one after which the sound goes on within this of its level.
+DROPOUT_RESUME_DB = 4.0
 # How long the last stroke may ring after the hour's strokes, at most.
 RING_OUT_LIMIT = 30.0
 
@@ -86,10 +92,10 @@ def onsets(samples):
     sound jumps up, however loud the bells ringing on beneath."""
     bright = levels_db(samples, first_difference)
     found = []
-    for i in range(ONSET_LOOKBACK, len(bright)):
+    for i in range(len(bright)):
         if bright[i] < FLOOR_DB + 20:
             continue
-        if bright[i] - min(bright[i - ONSET_LOOKBACK:i]) < ONSET_RISE_DB:
+        if i and bright[i] - min(bright[max(0, i - ONSET_LOOKBACK):i]) < ONSET_RISE_DB:
             continue
         at = i * WINDOW
         if found and at - found[-1] < ONSET_REFRACTORY * RATE:
@@ -98,27 +104,78 @@ def onsets(samples):
     return found
 
 
+def rms(samples):
+    return math.sqrt(sum(v * v for v in samples) / len(samples)) if samples else 0.0
+
+
+def is_dropout(samples, zero, end):
+    """Whether the silence from frame `zero` to `end` is the server running
+    short: the sound stops onto it at its level, where a cut fades out first
+    (a 5 ms fade's last half is 9 dB down on the sound before it), or it
+    goes on after it at the level it left, where after a cut only a new
+    stroke, louder, breaks the silence."""
+    last = rms(samples[max(0, zero - WINDOW // 2):zero])
+    before = rms(samples[max(0, zero - 3 * WINDOW // 2):max(0, zero - WINDOW // 2)])
+    after = rms(samples[end:end + WINDOW])
+    if before <= 32 or last == 0 or after == 0:
+        return False
+    return (20 * math.log10(last / before) >= DROPOUT_LEVEL_DB
+            or abs(20 * math.log10(after / before)) <= DROPOUT_RESUME_DB)
+
+
+def zero_runs(samples, shortest=32):
+    """The runs of digital silence, as (start, end) frames."""
+    runs = []
+    start = None
+    for i, v in enumerate(samples):
+        if v == 0:
+            if start is None:
+                start = i
+        elif start is not None:
+            if i - start >= shortest:
+                runs.append((start, i))
+            start = None
+    if start is not None and len(samples) - start >= shortest:
+        runs.append((start, len(samples)))
+    return runs
+
+
+def squeeze_dropouts(samples):
+    """The recording without the silences a loaded server let in: the
+    program's own timeline, and how many there were."""
+    kept = array.array("h")
+    last = 0
+    count = 0
+    for start, end in zero_runs(samples):
+        if end < len(samples) and is_dropout(samples, start, end):
+            kept.extend(samples[last:start])
+            last = end
+            count += 1
+    kept.extend(samples[last:])
+    return kept, count
+
+
 def drops(samples):
-    """Every fall of more than MOST_DROP_DB from one 5 ms window to the next,
-    as (frame, dB, dropout): a dropout is sound that stops at once onto the
-    server's digital silence, unfaded, which a loaded machine causes; a chop
-    is the program's."""
-    levels = levels_db(samples)
+    """Every fall of more than MOST_DROP_DB within 5 ms, as (frame, dB): the
+    level of a 5 ms window against that of the window 5 ms later, the
+    windows a millisecond apart, so that no fall can straddle them."""
+    step = RATE // 1000
+    energy = [0]
+    energy.extend(itertools.accumulate(v * v for v in samples))
+
+    def level(at):
+        mean = (energy[at + WINDOW] - energy[at]) / WINDOW
+        return 10 * math.log10(mean) - 20 * math.log10(32768) if mean else -200.0
+
     found = []
-    for i in range(1, len(levels)):
-        before, after = levels[i - 1], max(levels[i], FLOOR_DB)
-        if before <= FLOOR_DB or before - after <= MOST_DROP_DB:
+    for at in range(0, len(samples) - 2 * WINDOW + 1, step):
+        before = level(at)
+        if before <= FLOOR_DB:
             continue
-        start = i * WINDOW
-        window = samples[start - WINDOW:start + WINDOW]
-        zero = next((j for j, v in enumerate(window) if v == 0 and not any(window[j:j + 16])),
-                    None)
-        dropout = False
-        if zero is not None and zero > 0:
-            last = max(abs(v) for v in window[max(0, zero - RATE // 1000):zero])
-            rms_before = 32768 * 10 ** (before / 20)
-            dropout = last >= rms_before / 3
-        found.append((start, before - levels[i], dropout))
+        after = level(at + WINDOW)
+        if before - max(after, FLOOR_DB) > MOST_DROP_DB:
+            if not found or at - found[-1][0] > WINDOW:
+                found.append((at + WINDOW, before - after))
     return found
 
 
@@ -128,6 +185,36 @@ def record_samples(recorder, since):
     samples = array.array("h")
     samples.frombytes(data[:len(data) // 2 * 2])
     return samples
+
+
+def judge(samples, rate, ends):
+    """Judges the hour's sound, the server's dropouts taken out."""
+    found = onsets(samples)
+    log("onsets at " + ", ".join(f"{f / RATE:.3f}" for f in found) + " s")
+    check(len(found) == 4 * len(ends) + HOUR,
+          f"{len(found)} strokes heard, expected {4 * len(ends)} in the chime and {HOUR}")
+
+    falls = drops(samples)
+    for frame, db in falls:
+        log(f"the sound fell {db:.1f} dB within 5 ms at {frame / RATE:.3f} s")
+    check(not falls, f"the sound fell by {falls[0][1]:.1f} dB within 5 ms at "
+                     f"{falls[0][0] / RATE:.3f} s: a ringing bell was chopped" if falls else "")
+
+    chime = found[:4 * len(ends)]
+    expected = expected_chime_onsets(rate, ends)
+    offsets = [(f - chime[0]) / RATE - e for f, e in zip(chime, expected)]
+    worst = max(offsets, key=abs)
+    log(f"the chime's strokes lie within {worst * 1000:+.1f} ms of their beat")
+    check_timing(abs(worst) <= BEAT_TOLERANCE,
+                 f"a stroke of the chime came {worst * 1000:+.1f} ms off its beat")
+
+    strokes = found[4 * len(ends):]
+    gaps = [(b - a) / RATE for a, b in zip(strokes, strokes[1:])]
+    log("the hour's strokes came " + ", ".join(f"{g:.3f}" for g in gaps) + " s apart")
+    check(strokes[0] > chime[-1] + (ends[-1] - ends[-2]) / rate / 2,
+          "the hour's first stroke came inside the last change")
+    check_timing(all(abs(g - STROKE_SECONDS) <= STROKE_TOLERANCE for g in gaps),
+                 f"the hour's strokes came {gaps} s apart, expected {STROKE_SECONDS} s")
 
 
 def westminster_hour(context):
@@ -158,37 +245,9 @@ def westminster_hour(context):
 
         wait_for(rung_out, max(0.0, last_stroke - time.time()) + RING_OUT_LIMIT,
                  "the hour's last stroke to ring out", interval=0.5)
-        samples = record_samples(session.recorder, since)
-        found = onsets(samples)
-        log("onsets at " + ", ".join(f"{(f - found[0]) / RATE:.3f}" for f in found) + " s")
-        check(len(found) == 4 * len(ends) + HOUR,
-              f"{len(found)} strokes heard, expected {4 * len(ends)} in the chime and {HOUR}")
-
-        chime = found[:4 * len(ends)]
-        expected = expected_chime_onsets(rate, ends)
-        offsets = [(f - chime[0]) / RATE - e for f, e in zip(chime, expected)]
-        worst = max(offsets, key=abs)
-        log(f"the chime's strokes lie within {worst * 1000:+.1f} ms of their beat")
-        check_timing(abs(worst) <= BEAT_TOLERANCE,
-                     f"a stroke of the chime came {worst * 1000:+.1f} ms off its beat")
-
-        strokes = found[4 * len(ends):]
-        gaps = [(b - a) / RATE for a, b in zip(strokes, strokes[1:])]
-        log("the hour's strokes came " + ", ".join(f"{g:.3f}" for g in gaps) + " s apart")
-        check(strokes[0] > chime[-1] + (ends[-1] - ends[-2]) / rate / 2,
-              "the hour's first stroke came inside the last change")
-        check_timing(all(abs(g - STROKE_SECONDS) <= STROKE_TOLERANCE for g in gaps),
-                     f"the hour's strokes came {gaps} s apart, expected {STROKE_SECONDS} s")
-
-        falls = drops(samples)
-        for frame, db, dropout in falls:
-            log(f"{'dropout' if dropout else 'chop'}: {db:.1f} dB within 5 ms at "
-                f"{frame / RATE:.3f} s")
-        chops = [f for f in falls if not f[2]]
-        check(not chops, f"the sound fell by {chops[0][1]:.1f} dB within 5 ms at "
-                         f"{chops[0][0] / RATE:.3f} s: a ringing bell was chopped"
-              if chops else "")
-        check_timing(not falls, f"the server ran short {len(falls)} times")
+        samples, dropouts = squeeze_dropouts(record_samples(session.recorder, since))
+        judge(samples, rate, ends)
+        check_timing(not dropouts, f"the server ran short {dropouts} times")
         program.check_running()
 
 
