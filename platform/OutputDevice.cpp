@@ -24,7 +24,7 @@ constexpr auto kFeedGrace = std::chrono::milliseconds(2000);
 constexpr auto kGiveWay = std::chrono::milliseconds(100);
 
 // Volume changes ramp over this long; a play cut by a rewind counts as
-// ended this far past the cut, where it always has.
+// ended this far past the cut.
 constexpr int kRampMs = 5;
 
 // A play cut short of its sound's end, by its end position or a rewind,
