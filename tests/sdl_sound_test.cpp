@@ -28,6 +28,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -689,6 +690,11 @@ TEST_F(OutputTest, CutsRingOutOrFadeWithoutAStep) {
         const std::vector<double> tail = windowLevels(out, cut);
         ASSERT_GT(tail.size(), 150U);
         // 5 ms windows: 100 of them are half the release, 30 dB down.
+        // Kept in the test's XML report (--gtest_output=xml) as measured.
+        RecordProperty("tail_at_half_release_db_volume_" + std::to_string(v.volume),
+                       std::to_string(tail[100] - atCut));
+        RecordProperty("tail_steepest_5ms_fall_db_volume_" + std::to_string(v.volume),
+                       std::to_string(steepestFall(tail, atCut - 50.0)));
         EXPECT_NEAR(tail[100], atCut - 30.0, 3.0);
         // An even fall, 0.3 dB a window, down to where 16 bits grow coarse.
         EXPECT_LT(steepestFall(tail, atCut - 50.0), 1.0) << "the tail falls in steps";
@@ -709,6 +715,7 @@ TEST_F(OutputTest, CutsRingOutOrFadeWithoutAStep) {
     ASSERT_NE(fadeStart, out.end());
     const qint64 faded = soundingFrames(out) - (fadeStart - out.begin());
     EXPECT_LT(soundingFrames(out), framesOfMs(300));
+    RecordProperty("stop_fade_ms", std::to_string(double(faded) * 1000.0 / kRate));
     EXPECT_LE(faded, framesOfMs(50)) << "the stop took longer";
     EXPECT_GE(faded, framesOfMs(10)) << "the stop is too short a fade";
     EXPECT_LE(largestStep(out), kLevel / int(kFadeFrames) + 1) << "the stop clicks";
@@ -765,6 +772,8 @@ TEST_F(OutputTest, ARewoundStrokeRingsOutUnderTheNextOne) {
                                              [](qint16 v) { return v <= kLevel + kLevel / 100; }) -
                                 out.begin()) -
                          rewound;
+    RecordProperty("overlap_above_minus_40_db_ms",
+                   std::to_string(double(overlap) * 1000.0 / kRate));
     EXPECT_NEAR(double(overlap), kReleaseFrames * 2.0 / 3.0, framesOfMs(30));
     EXPECT_TRUE(std::all_of(out.begin() + rewound + overlap, out.begin() + rewound + stroke,
                             [](qint16 v) { return v >= kLevel && v <= kLevel + kLevel / 100; }))
