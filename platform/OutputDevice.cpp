@@ -6,6 +6,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -22,10 +23,19 @@ constexpr auto kFeedGrace = std::chrono::milliseconds(2000);
 // play goes on, and its output answers when it can.
 constexpr auto kGiveWay = std::chrono::milliseconds(100);
 
-// Wherever a play is cut short, its output fades to silence over this long,
-// ending at the cut: a sound stopped at full level would click. Volume
-// changes ramp at the same pace.
+// Volume changes ramp over this long; a play cut by a rewind counts as
+// ended this far past the cut.
 constexpr int kRampMs = 5;
+
+// A play cut short of its sound's end, by its end position or a rewind,
+// does not chop a ringing bell: the sound rings out past the cut, its level
+// falling by 60 dB over this long, as a damped bell's would.
+constexpr int kReleaseMs = 1000;
+constexpr double kReleaseDb = 60.0;
+
+// A stop, a close or a newer play ends the sound over this long: short
+// enough to answer the user at once, long enough not to click.
+constexpr int kFadeMs = 20;
 
 qint64 endFrame(const EndPosition& to, int rate, qint64 frames) {
     if (to.value <= 0) {
@@ -42,6 +52,26 @@ qint64 endFrame(const EndPosition& to, int rate, qint64 frames) {
 
 int timerMs(qint64 ms) {
     return static_cast<int>(std::clamp<qint64>(ms, 0, std::numeric_limits<int>::max()));
+}
+
+Voice voiceOf(std::shared_ptr<const soundfile::Decoded> sound, qint64 start, qint64 end,
+              float gain) {
+    const int rate = sound->format.rate;
+    Voice voice;
+    voice.position = start;
+    voice.end = end;
+    voice.stop = sound->format.frames;
+    voice.rampFrames = std::max(1, rate * kRampMs / 1000);
+    voice.fadeFrames = std::max(1, rate * kFadeMs / 1000);
+    voice.releaseFrames = qint64(rate) * kReleaseMs / 1000;
+    voice.decay = static_cast<float>(
+        std::pow(10.0, -kReleaseDb / 20.0 / static_cast<double>(voice.releaseFrames)));
+    voice.gain = gain;
+    if (end < voice.stop) {
+        voice.ringOutFrom(end);
+    }
+    voice.sound = std::move(sound);
+    return voice;
 }
 
 } // namespace
@@ -71,6 +101,8 @@ OutputDevice::OutputDevice(QString streamName, std::shared_ptr<AudioThread> thre
       m_answerWait(answerWait) {
     m_answerTimer.setSingleShot(true);
     m_watchdog.setSingleShot(true);
+    m_tailWatchdog.setSingleShot(true);
+    QObject::connect(&m_tailWatchdog, &QTimer::timeout, &m_context, [this] { fadeTails(); });
     QObject::connect(&m_answerTimer, &QTimer::timeout, &m_context, [this] { answerLate(); });
     QObject::connect(&m_watchdog, &QTimer::timeout, &m_context, [this] { watchdogFired(); });
 }
@@ -94,17 +126,20 @@ std::optional<QString> OutputDevice::open(const QString& fileName) {
 }
 
 void OutputDevice::close() {
-    cut();
+    cut(Ending::Fade);
+    fadeTails();
     m_open = false;
     m_position = 0;
 }
 
 void OutputDevice::stop() {
-    cut();
+    cut(Ending::Fade);
+    fadeTails();
 }
 
+// A rewound play rings out beside the next one.
 void OutputDevice::seekToStart() {
-    cut();
+    cut(Ending::RingOut);
     m_position = 0;
 }
 
@@ -125,7 +160,7 @@ std::shared_ptr<const soundfile::Decoded> OutputDevice::readSound() {
 // A waited play plays as any other: the clock, not this device, waits for
 // its end.
 void OutputDevice::play(std::optional<EndPosition> to, bool wait, std::function<void()> ended) {
-    cut();
+    cut(Ending::Fade);
     const std::shared_ptr<const soundfile::Decoded> sound = readSound();
     const qint64 frames = sound ? sound->format.frames : 0;
     if (m_position >= frames) {
@@ -148,20 +183,27 @@ void OutputDevice::play(std::optional<EndPosition> to, bool wait, std::function<
 }
 
 void OutputDevice::startOutput(Play& play, std::shared_ptr<const soundfile::Decoded> sound) {
-    Voice voice;
-    voice.position = play.start;
-    voice.end = play.end;
-    voice.rampFrames = std::max(1, play.rate * kRampMs / 1000);
-    voice.gain = m_volume->load();
-    if (voice.end < sound->format.frames) {
-        voice.fadeFrom = std::max(voice.end - voice.rampFrames, voice.position);
-    }
     const int channels = sound->format.channels;
-    voice.sound = std::move(sound);
-    auto output = std::make_shared<SoundOutput>(m_streamName, play.rate, channels, m_volume);
-    output->addVoice(std::move(voice));
+    Voice voice = voiceOf(std::move(sound), play.start, play.end, m_volume->load());
     const quint64 generation = play.generation;
-    output->watch(&m_context, [this, generation] { outputDrained(generation); });
+    auto ended = [this, generation] { outputEnded(generation); };
+    // An output still ringing out with the sound before takes the play
+    // beside its tail: it is open already, and the two sound as one.
+    for (auto tail = m_tails.begin(); tail != m_tails.end(); ++tail) {
+        if ((*tail)->rate() == play.rate && (*tail)->channels() == channels &&
+            (*tail)->sounding() && (*tail)->startPlay(voice, ended)) {
+            play.output = std::move(*tail);
+            m_tails.erase(tail);
+            play.state = Play::State::Sounding;
+            m_watchdog.start(
+                timerMs(lengthMs(play.end - play.start, play.rate) + kFeedGrace.count()));
+            return;
+        }
+    }
+    auto output = std::make_shared<SoundOutput>(m_streamName, play.rate, channels, m_volume);
+    SoundOutput* const watched = output.get();
+    output->watch(&m_context, [this, watched] { outputDrained(watched); });
+    output->startPlay(std::move(voice), ended);
     play.output = output;
     play.state = Play::State::Opening;
     const quint64 asked = m_thread->post(
@@ -220,7 +262,7 @@ void OutputDevice::watchdogFired() {
     }
     if (m_play->state == Play::State::Silent) {
         m_play->ranItsLength = true;
-        finish();
+        finish(Ending::Fade);
         return;
     }
     const auto unfed = std::chrono::steady_clock::now() - m_play->output->lastFed();
@@ -230,36 +272,67 @@ void OutputDevice::watchdogFired() {
     }
     qWarning("Sound of player %ls: the output stopped responding; play ended",
              qUtf16Printable(m_streamName));
-    finish();
+    finish(Ending::Fade);
 }
 
-void OutputDevice::outputDrained(quint64 generation) {
+void OutputDevice::outputEnded(quint64 generation) {
     // A play cut meanwhile has had its `ended` already.
     if (m_play && m_play->generation == generation) {
-        finish();
+        finish(Ending::RingOut);
     }
 }
 
-void OutputDevice::cut() {
+// A tail has rung out: its output closes at once, having nothing left to
+// play.
+void OutputDevice::outputDrained(const SoundOutput* output) {
+    const auto tail = std::find_if(m_tails.begin(), m_tails.end(),
+                                   [output](const auto& t) { return t.get() == output; });
+    if (tail == m_tails.end()) {
+        return;
+    }
+    std::shared_ptr<SoundOutput> drained = std::move(*tail);
+    m_tails.erase(tail);
+    closeOutput(std::move(drained));
+}
+
+// Tails left when the user stops the sound, or whose stream stalled.
+void OutputDevice::fadeTails() {
+    m_tailWatchdog.stop();
+    for (auto& tail : std::exchange(m_tails, {})) {
+        tail->abandon();
+        closeOutput(std::move(tail));
+    }
+}
+
+void OutputDevice::closeOutput(std::shared_ptr<SoundOutput> output) {
+    // The close holds the output, and with it the decoded sound, last.
+    m_thread->post([output = std::move(output)](AudioModuleLoader& audio) { output->close(audio); },
+                   AudioThread::IfStuck::Queue);
+}
+
+void OutputDevice::cut(Ending how) {
     // An `ended` may start a play of its own; that one is cut too.
     while (m_play) {
-        finish();
+        finish(how);
     }
 }
 
-void OutputDevice::finish() {
+void OutputDevice::finish(Ending how) {
     const std::unique_ptr<Play> play = std::move(m_play);
     m_answerTimer.stop();
     m_watchdog.stop();
-    if (play->output) {
+    if (play->output && how == Ending::RingOut && play->state == Play::State::Sounding) {
+        m_position = play->output->ringOut();
+        // A tail lasts the release at most; one whose stream stalls is let
+        // go after the grace a play gets.
+        m_tails.push_back(std::move(play->output));
+        m_tailWatchdog.start(std::chrono::milliseconds(kReleaseMs) + kFeedGrace);
+    } else if (play->output) {
         const qint64 stoppedAt = play->output->abandon();
         if (play->state != Play::State::Silent) {
             m_position = stoppedAt;
         }
-        // The close holds the output, and with it the decoded sound, last.
-        m_thread->post(
-            [output = std::move(play->output)](AudioModuleLoader& audio) { output->close(audio); },
-            AudioThread::IfStuck::Queue);
+        closeOutput(std::move(play->output));
     }
     if (play->state == Play::State::Silent) {
         const qint64 elapsed = play->clock.elapsed() * play->rate / 1000;

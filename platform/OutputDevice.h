@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 class AudioThread;
 class SoundOutput;
@@ -47,10 +48,16 @@ private:
     void outputOpened(quint64 generation, bool opened);
     void answerLate();
     void watchdogFired();
-    void outputDrained(quint64 generation);
+    void outputEnded(quint64 generation);
+    void outputDrained(const SoundOutput* output);
+    void fadeTails();
+    void closeOutput(std::shared_ptr<SoundOutput> output);
+    // How a play's sound ends: ringing out past the play's end, or faded
+    // out at once.
+    enum class Ending { RingOut, Fade };
     // Ends the sounding play, if any, and calls its `ended`.
-    void cut();
-    void finish();
+    void cut(Ending how);
+    void finish(Ending how);
 
     QString m_streamName;
     std::shared_ptr<AudioThread> m_thread;
@@ -62,9 +69,12 @@ private:
     qint64 m_position = 0;
     quint64 m_generation = 0;
     std::unique_ptr<Play> m_play;
+    // The outputs of plays over whose sound still rings out.
+    std::vector<std::shared_ptr<SoundOutput>> m_tails;
     // Lives in the GUI thread: the notices of the outputs and the timers
     // reach the device through it, and die with it.
     QObject m_context;
     QTimer m_answerTimer;
     QTimer m_watchdog;
+    QTimer m_tailWatchdog;
 };

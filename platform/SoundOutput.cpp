@@ -37,23 +37,40 @@ std::chrono::steady_clock::rep now() {
 
 } // namespace
 
-qint64 Voice::cutHere() {
-    // Cut while it still sounds: the voice fades out over the next few
-    // milliseconds, and the cut falls where the fade ends.
-    if (position < end && position < fadeFrom) {
+void Voice::ringOutFrom(qint64 at) {
+    if (at < releaseFrom) {
+        releaseFrom = at;
+        stop = std::min(stop, at + releaseFrames);
+    }
+}
+
+qint64 Voice::ringOutHere() {
+    // The play counts as ended where a short cut would have ended it; the
+    // sound rings on from where it is.
+    if (position < end) {
         end = std::min(end, position + rampFrames);
+        ringOutFrom(position);
+    }
+    return end;
+}
+
+qint64 Voice::fadeOutHere() {
+    if (position < stop && position < fadeFrom) {
+        stop = std::min(stop, position + fadeFrames);
         fadeFrom = position;
     }
+    end = std::min(end, stop);
     return end;
 }
 
 void Voice::mixInto(qint32* mix, qint64 frames, float volume) {
     const int channels = sound->format.channels;
-    frames = std::clamp<qint64>(end - position, 0, frames);
+    frames = std::clamp<qint64>(stop - position, 0, frames);
     const qint16* in = sound->samples.data() + position * channels;
     const float step = 1.0f / static_cast<float>(rampFrames);
-    const auto fadeFrames = static_cast<float>(end - fadeFrom);
-    const bool asStored = gain == 1.0f && volume == 1.0f && position + frames <= fadeFrom;
+    const auto fadeLength = static_cast<float>(stop - fadeFrom);
+    const bool asStored =
+        gain == 1.0f && volume == 1.0f && position + frames <= std::min(releaseFrom, fadeFrom);
     for (qint64 frame = 0; frame < frames; ++frame) {
         const auto base = static_cast<size_t>(frame * channels);
         if (asStored) {
@@ -63,10 +80,14 @@ void Voice::mixInto(qint32* mix, qint64 frames, float volume) {
             }
             continue;
         }
+        const qint64 at = position + frame;
         gain = gain < volume ? std::min(gain + step, volume) : std::max(gain - step, volume);
-        float level = gain;
-        if (position + frame >= fadeFrom) {
-            level *= static_cast<float>(end - position - frame) / fadeFrames;
+        if (at >= releaseFrom) {
+            envelope *= decay;
+        }
+        float level = gain * envelope;
+        if (at >= fadeFrom) {
+            level *= static_cast<float>(stop - at) / fadeLength;
         }
         for (int channel = 0; channel < channels; ++channel) {
             // The level is at most 1: the product stays within the samples' range.
@@ -83,11 +104,6 @@ SoundOutput::SoundOutput(QString streamName, int rate, int channels,
       m_volume(std::move(volume)), m_lastFed(now()),
       m_mix(static_cast<size_t>(bufferFrames(rate) * channels)) {}
 
-void SoundOutput::addVoice(Voice voice) {
-    std::lock_guard lock(m_mutex);
-    m_voices.push_back(std::move(voice));
-}
-
 void SoundOutput::watch(QObject* context, std::function<void()> drained) {
     std::lock_guard lock(m_mutex);
     m_context = context;
@@ -103,21 +119,60 @@ void SoundOutput::notify(std::function<void()> notice) {
     }
 }
 
+bool SoundOutput::startPlay(Voice voice, std::function<void()> ended) {
+    std::lock_guard lock(m_mutex);
+    if (m_abandoned || m_toldDrained) {
+        return false;
+    }
+    std::erase_if(m_voices, [](const Voice& v) { return v.done(); });
+    m_voices.push_back(std::move(voice));
+    m_play = m_voices.size() - 1;
+    m_playing = true;
+    m_ended = std::move(ended);
+    m_toldEnded = false;
+    m_buffersPastEnd = 0;
+    m_silentBuffers = 0;
+    return true;
+}
+
+qint64 SoundOutput::ringOut() {
+    std::lock_guard lock(m_mutex);
+    m_ended = nullptr;
+    if (!m_playing) {
+        return 0;
+    }
+    m_playing = false;
+    Voice& voice = m_voices[m_play];
+    // A stream not fed yet never sounds, not even a tail.
+    if (!m_fed) {
+        voice.stop = voice.position;
+    }
+    return voice.ringOutHere();
+}
+
 qint64 SoundOutput::abandon() {
     std::lock_guard lock(m_mutex);
     m_abandoned = true;
     m_context = nullptr;
     m_drained = nullptr;
+    m_ended = nullptr;
     qint64 stop = 0;
-    for (Voice& voice : m_voices) {
+    for (std::size_t i = 0; i < m_voices.size(); ++i) {
+        Voice& voice = m_voices[i];
         // A stream not fed yet never sounds, not even a fade.
         if (!m_fed) {
-            voice.end = voice.position;
+            voice.stop = voice.position;
         }
-        const qint64 at = voice.cutHere();
-        stop = &voice == &m_voices.front() ? at : stop;
+        const qint64 at = voice.fadeOutHere();
+        stop = m_playing && i == m_play ? at : stop;
     }
+    m_playing = false;
     return stop;
+}
+
+bool SoundOutput::sounding() const {
+    std::lock_guard lock(m_mutex);
+    return m_fed && !m_abandoned && !m_toldDrained;
 }
 
 std::chrono::steady_clock::time_point SoundOutput::lastFed() const {
@@ -183,11 +238,15 @@ void SoundOutput::feed(void* userdata, unsigned char* stream, int length) {
     const qint64 frameBytes = output.m_channels * static_cast<qint64>(sizeof(qint16));
     std::lock_guard lock(output.m_mutex);
     output.m_fed = true;
+    const bool playing = output.m_playing && !output.m_voices[output.m_play].reached();
     const bool sounding = std::any_of(output.m_voices.cbegin(), output.m_voices.cend(),
                                       [](const Voice& v) { return !v.done(); });
     output.mix(reinterpret_cast<qint16*>(stream), length / frameBytes);
     std::memset(stream + length / frameBytes * frameBytes, 0,
                 static_cast<size_t>(length % frameBytes));
+    if (!playing) {
+        ++output.m_buffersPastEnd;
+    }
     if (!sounding) {
         ++output.m_silentBuffers;
     }
@@ -196,12 +255,22 @@ void SoundOutput::feed(void* userdata, unsigned char* stream, int length) {
         output.m_drainedChanged.notify_all();
         return;
     }
-    if (sounding || output.m_toldDrained || output.m_silentBuffers <= kDrainBuffers) {
+    if (output.m_context == nullptr) {
         return;
     }
-    output.m_toldDrained = true;
-    if (output.m_context && output.m_drained) {
-        QMetaObject::invokeMethod(output.m_context, output.m_drained, Qt::QueuedConnection);
+    // The end of a play is told as it always was, where its cut falls,
+    // whatever rings on after it.
+    if (!playing && !output.m_toldEnded && output.m_buffersPastEnd > kDrainBuffers) {
+        output.m_toldEnded = true;
+        if (output.m_ended) {
+            QMetaObject::invokeMethod(output.m_context, output.m_ended, Qt::QueuedConnection);
+        }
+    }
+    if (!sounding && !output.m_toldDrained && output.m_silentBuffers > kDrainBuffers) {
+        output.m_toldDrained = true;
+        if (output.m_drained) {
+            QMetaObject::invokeMethod(output.m_context, output.m_drained, Qt::QueuedConnection);
+        }
     }
 }
 

@@ -28,6 +28,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -460,16 +461,27 @@ protected:
     QString m_capture;
 };
 
-// A play cut short of the sound's end fades out over about 5 ms, ending at
-// the cut.
-constexpr qint64 kFadeFrames = kRate * 5 / 1000;
-enum class Cut { AtSoundEnd, Faded };
+// A play cut by its end position rings out past the cut for about a
+// second, its level falling 60 dB; a stop fades out over about 20 ms,
+// ending where the play stopped.
+constexpr qint64 kReleaseFrames = kRate;
+constexpr qint64 kFadeFrames = kRate * 20 / 1000;
+constexpr qint64 kRampFrames = kRate * 5 / 1000;
+enum class Cut { AtSoundEnd, RingsOut, Faded };
+
+// The gain a tail's frame was played at, and how far off rounding may
+// leave it.
+double gainOf(qint16 played, qint16 stored) {
+    return double(played) / double(stored);
+}
 
 // Expects `samples` to hold exactly the ramp's frames [first, first + count)
 // followed by nothing but silence; a faded cut has its last frames scaled
-// down linearly to the cut, the last one by 1 / (length of the fade).
+// down linearly to the cut, the last one by 1 / (length of the fade). A cut
+// that rings out goes on past it with the ramp's next frames, at a falling
+// gain, until the release or the sound (`soundFrames`) ends.
 void expectRamp(const std::vector<qint16>& samples, qint64 first, qint64 count,
-                Cut cut = Cut::AtSoundEnd) {
+                Cut cut = Cut::AtSoundEnd, qint64 soundFrames = 0) {
     ASSERT_GE(qint64(samples.size()), count * kChannels) << "output too short";
     const qint64 end = first + count;
     const qint64 fadeFrom = cut == Cut::Faded ? std::max(end - kFadeFrames, first) : end;
@@ -485,7 +497,29 @@ void expectRamp(const std::vector<qint16>& samples, qint64 first, qint64 count,
                 << "frame " << i << " channel " << c;
         }
     }
-    for (size_t i = size_t(count * kChannels); i < samples.size(); ++i) {
+    qint64 tail = 0;
+    if (cut == Cut::RingsOut) {
+        tail = std::min(soundFrames - end, kReleaseFrames);
+        ASSERT_GE(qint64(samples.size()), (count + tail) * kChannels) << "the tail is cut short";
+        double last = 1.0;
+        for (qint64 i = 0; i < tail; ++i) {
+            for (int c = 0; c < kChannels; ++c) {
+                const qint16 stored = rampSample(end + i, c);
+                const double gain = gainOf(samples[size_t((count + i) * kChannels + c)], stored);
+                const double rounding = 0.5 / std::abs(stored);
+                ASSERT_LE(gain, last + 2 * rounding) << "tail frame " << i << " rises";
+                ASSERT_GE(gain, 0.0) << "tail frame " << i;
+                last = std::min(last, gain + rounding);
+            }
+        }
+        // 60 dB over the release: 6 dB per tenth of it.
+        if (tail > kReleaseFrames / 10) {
+            const qint16 stored = rampSample(end + kReleaseFrames / 10, 0);
+            EXPECT_NEAR(gainOf(samples[size_t((count + kReleaseFrames / 10) * kChannels)], stored),
+                        0.5, 0.03);
+        }
+    }
+    for (size_t i = size_t((count + tail) * kChannels); i < samples.size(); ++i) {
         ASSERT_EQ(samples[i], 0) << "sound after the end, at sample " << i;
     }
 }
@@ -499,10 +533,11 @@ TEST_F(OutputTest, EndPositionCutsSampleExactly) {
         Cut cut;
     } cases[] = {
         {"no end position", std::nullopt, all, Cut::AtSoundEnd},
-        {"milliseconds", EndPosition{100, PositionUnit::Milliseconds}, 2205, Cut::Faded},
-        {"milliseconds, truncated", EndPosition{33, PositionUnit::Milliseconds}, 727, Cut::Faded},
-        {"samples are frames", EndPosition{1000, PositionUnit::Samples}, 1000, Cut::Faded},
-        {"one sample", EndPosition{1, PositionUnit::Samples}, 1, Cut::Faded},
+        {"milliseconds", EndPosition{100, PositionUnit::Milliseconds}, 2205, Cut::RingsOut},
+        {"milliseconds, truncated", EndPosition{33, PositionUnit::Milliseconds}, 727,
+         Cut::RingsOut},
+        {"samples are frames", EndPosition{1000, PositionUnit::Samples}, 1000, Cut::RingsOut},
+        {"one sample", EndPosition{1, PositionUnit::Samples}, 1, Cut::RingsOut},
         {"samples past the end", EndPosition{all + 500, PositionUnit::Samples}, all,
          Cut::AtSoundEnd},
         {"milliseconds past the end", EndPosition{5000, PositionUnit::Milliseconds}, all,
@@ -511,23 +546,24 @@ TEST_F(OutputTest, EndPositionCutsSampleExactly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         SoundDevice& sound = device(ramp(300));
-        expectRamp(play(sound, c.to), 0, c.frames, c.cut);
+        expectRamp(play(sound, c.to), 0, c.frames, c.cut, all);
     }
 }
 
 TEST_F(OutputTest, PlayGoesOnFromWhereTheLastOneEnded) {
     const qint64 all = framesOfMs(300);
     SoundDevice& sound = device(ramp(300));
-    expectRamp(play(sound, EndPosition{1000, PositionUnit::Samples}), 0, 1000, Cut::Faded);
-    expectRamp(play(sound, EndPosition{2500, PositionUnit::Samples}), 1000, 1500, Cut::Faded);
+    expectRamp(play(sound, EndPosition{1000, PositionUnit::Samples}), 0, 1000, Cut::RingsOut, all);
+    expectRamp(play(sound, EndPosition{2500, PositionUnit::Samples}), 1000, 1500, Cut::RingsOut,
+               all);
     expectRamp(play(sound, std::nullopt), 2500, all - 2500);
     // At the end, the next play starts over, with an end position too.
     expectRamp(play(sound, std::nullopt), 0, all);
-    expectRamp(play(sound, EndPosition{10, PositionUnit::Samples}), 0, 10, Cut::Faded);
+    expectRamp(play(sound, EndPosition{10, PositionUnit::Samples}), 0, 10, Cut::RingsOut, all);
     // An end position at or before the position plays nothing.
     expectRamp(play(sound, EndPosition{10, PositionUnit::Samples}), 0, 0);
     expectRamp(play(sound, EndPosition{5, PositionUnit::Samples}), 0, 0);
-    expectRamp(play(sound, EndPosition{11, PositionUnit::Samples}), 10, 1, Cut::Faded);
+    expectRamp(play(sound, EndPosition{11, PositionUnit::Samples}), 10, 1, Cut::RingsOut, all);
 }
 
 TEST_F(OutputTest, StopKeepsThePositionSeekToStartResetsIt) {
@@ -555,7 +591,7 @@ TEST_F(OutputTest, StopKeepsThePositionSeekToStartResetsIt) {
     ASSERT_TRUE(waitFor([&] { return soundReachedOutput(); }));
     sound.seekToStart();
     ASSERT_TRUE(settle());
-    expectRamp(play(sound, EndPosition{20, PositionUnit::Samples}), 0, 20, Cut::Faded);
+    expectRamp(play(sound, EndPosition{20, PositionUnit::Samples}), 0, 20, Cut::RingsOut, all);
 }
 
 // A mono sound of one constant level: every step in what reaches the output
@@ -590,13 +626,40 @@ qint64 soundingFrames(const std::vector<qint16>& samples) {
     return qint64(samples.rend() - last);
 }
 
-// A cut mid-sound fades out (a stop, an end position); the cut falls where
-// it would without the fade. A play that reaches the sound's end ends as the
-// sound does.
-TEST_F(OutputTest, CutsFadeOutWithoutAStep) {
+// The level in dB of full scale of each 5 ms of a mono output from `from`
+// on, the RMS of the window; silence is -inf.
+std::vector<double> windowLevels(const std::vector<qint16>& samples, qint64 from) {
+    const qint64 window = framesOfMs(5);
+    std::vector<double> levels;
+    for (qint64 at = from; at + window <= qint64(samples.size()); at += window) {
+        double sum = 0.0;
+        for (qint64 i = at; i < at + window; ++i) {
+            sum += double(samples[size_t(i)]) * samples[size_t(i)];
+        }
+        levels.push_back(10.0 * std::log10(sum / double(window)) - 20.0 * std::log10(32768.0));
+    }
+    return levels;
+}
+
+// The steepest fall from one 5 ms window to the next, in dB, among windows
+// above `floorDb`.
+double steepestFall(const std::vector<double>& levels, double floorDb) {
+    double steepest = 0.0;
+    for (size_t i = 1; i < levels.size() && levels[i - 1] > floorDb; ++i) {
+        steepest = std::max(steepest, levels[i - 1] - std::max(levels[i], floorDb));
+    }
+    return steepest;
+}
+
+// A play that reaches the sound's end ends as the sound does. One cut by its
+// end position holds its level to the cut, then rings out at the volume,
+// falling evenly 60 dB over the release; a stop fades out within 50 ms,
+// without a click.
+TEST_F(OutputTest, CutsRingOutOrFadeWithoutAStep) {
     constexpr qint16 kLevel = 16384;
-    const int rampStep = kLevel / int(kFadeFrames) + 1;
+    const double levelDb = 20.0 * std::log10(kLevel / 32768.0);
     const QString file = writeLevel(path(QStringLiteral("level.wav")), 300, kLevel);
+    const QString longer = writeLevel(path(QStringLiteral("longer.wav")), 2000, kLevel);
 
     SoundDevice& ended = device(file);
     const std::vector<qint16> whole = play(ended, std::nullopt);
@@ -604,11 +667,40 @@ TEST_F(OutputTest, CutsFadeOutWithoutAStep) {
     ASSERT_FALSE(whole.empty());
     EXPECT_EQ(whole[size_t(framesOfMs(300) - 1)], kLevel) << "the sound's own end was faded";
 
-    SoundDevice& positioned = device(file);
-    const std::vector<qint16> toPosition =
-        play(positioned, EndPosition{100, PositionUnit::Milliseconds});
-    EXPECT_EQ(soundingFrames(toPosition), framesOfMs(100)) << "the cut moved";
-    EXPECT_LE(largestStep(toPosition), rampStep) << "the end position clicks";
+    const struct {
+        const char* label;
+        int volume;
+    } volumes[] = {{"full volume", 100}, {"a quarter", 25}};
+    for (const auto& v : volumes) {
+        SCOPED_TRACE(v.label);
+        m_system->setVolume(v.volume);
+        const auto level = static_cast<qint16>(kLevel * v.volume / 100);
+        const double atCut = levelDb + 20.0 * std::log10(v.volume / 100.0);
+        SoundDevice& positioned = device(longer);
+        const qint64 cut = framesOfMs(300);
+        const std::vector<qint16> out =
+            play(positioned, EndPosition{300, PositionUnit::Milliseconds});
+        ASSERT_GT(qint64(out.size()), cut);
+        EXPECT_EQ(*std::min_element(out.begin(), out.begin() + cut), level)
+            << "faded before the cut";
+        EXPECT_EQ(*std::max_element(out.begin(), out.begin() + cut), level);
+        EXPECT_LT(out[size_t(cut)], level) << "no release from the cut";
+        EXPECT_GT(soundingFrames(out), cut + kReleaseFrames * 9 / 10) << "the tail was cut short";
+        EXPECT_LE(soundingFrames(out), cut + kReleaseFrames) << "the tail outlasts its release";
+        const std::vector<double> tail = windowLevels(out, cut);
+        ASSERT_GT(tail.size(), 150U);
+        // 5 ms windows: 100 of them are half the release, 30 dB down.
+        // Kept in the test's XML report (--gtest_output=xml) as measured.
+        RecordProperty("tail_at_half_release_db_volume_" + std::to_string(v.volume),
+                       std::to_string(tail[100] - atCut));
+        RecordProperty("tail_steepest_5ms_fall_db_volume_" + std::to_string(v.volume),
+                       std::to_string(steepestFall(tail, atCut - 50.0)));
+        EXPECT_NEAR(tail[100], atCut - 30.0, 3.0);
+        // An even fall, 0.3 dB a window, down to where 16 bits grow coarse.
+        EXPECT_LT(steepestFall(tail, atCut - 50.0), 1.0) << "the tail falls in steps";
+        EXPECT_LE(largestStep(out), level / 1000 + 2) << "the tail clicks";
+    }
+    m_system->setVolume(100);
 
     SoundDevice& stopped = device(file);
     QFile::remove(m_capture);
@@ -617,9 +709,75 @@ TEST_F(OutputTest, CutsFadeOutWithoutAStep) {
     ASSERT_TRUE(waitFor([&] { return soundReachedOutput(); }));
     stopped.stop();
     ASSERT_TRUE(settle());
-    const std::vector<qint16> cut = captured();
-    EXPECT_LT(soundingFrames(cut), framesOfMs(300));
-    EXPECT_LE(largestStep(cut), rampStep) << "the stop clicks";
+    const std::vector<qint16> out = captured();
+    const auto fadeStart =
+        std::find_if(out.begin(), out.end(), [](qint16 v) { return v < kLevel; });
+    ASSERT_NE(fadeStart, out.end());
+    const qint64 faded = soundingFrames(out) - (fadeStart - out.begin());
+    EXPECT_LT(soundingFrames(out), framesOfMs(300));
+    RecordProperty("stop_fade_ms", std::to_string(double(faded) * 1000.0 / kRate));
+    EXPECT_LE(faded, framesOfMs(50)) << "the stop took longer";
+    EXPECT_GE(faded, framesOfMs(10)) << "the stop is too short a fade";
+    EXPECT_LE(largestStep(out), kLevel / int(kFadeFrames) + 1) << "the stop clicks";
+}
+
+// A play cut by its end position is told ended at the cut, as one that was
+// chopped there would be, not once its tail has rung out: the recording
+// then holds little beyond the cut. (Half a release is the GUI thread's
+// margin on a busy machine.)
+TEST_F(OutputTest, APlayThatRingsOutIsToldEndedAtItsCut) {
+    constexpr qint16 kLevel = 16384;
+    SoundDevice& sound = device(writeLevel(path(QStringLiteral("longer.wav")), 2000, kLevel));
+    QFile::remove(m_capture);
+    Ends ends;
+    sound.play(EndPosition{300, PositionUnit::Milliseconds}, false, ends.handler());
+    ASSERT_TRUE(waitFor([&] { return ends.count() > 0; }));
+    const qint64 sentByTheEnd = qint64(QFileInfo(m_capture).size()) / qint64(sizeof(qint16));
+    EXPECT_LT(sentByTheEnd, framesOfMs(300) + kReleaseFrames / 2) << "told once the tail was out";
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(ends.count(), 1);
+    EXPECT_GT(soundingFrames(captured()), framesOfMs(300) + kReleaseFrames * 9 / 10);
+}
+
+// The hour's strokes: each rewinds the stroke and plays it again while the
+// last still sounds. The rewound stroke rings out under the new one, on the
+// same output, from the frame the new one starts at: the two sum, then the
+// tail falls away over the release and the new stroke plays on whole.
+TEST_F(OutputTest, ARewoundStrokeRingsOutUnderTheNextOne) {
+    constexpr qint16 kLevel = 10000;
+    const qint64 stroke = framesOfMs(2000);
+    SoundDevice& sound = device(writeLevel(path(QStringLiteral("stroke.wav")), 2000, kLevel));
+    QFile::remove(m_capture);
+    Ends first, second;
+    sound.play(std::nullopt, false, first.handler());
+    // Sounding for a while: its output has told the device it opened.
+    ASSERT_TRUE(waitFor([&] { return qint64(captured().size()) > framesOfMs(200); }));
+    sound.seekToStart();
+    EXPECT_EQ(first.count(), 1) << "the rewound stroke was not told ended at once";
+    sound.play(std::nullopt, false, second.handler());
+    ASSERT_TRUE(waitFor([&] { return second.count() > 0; }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(first.count(), 1);
+    EXPECT_EQ(second.count(), 1);
+
+    const std::vector<qint16> out = captured();
+    const auto rewound = qint64(
+        std::find_if(out.begin(), out.end(), [](qint16 v) { return v != kLevel; }) - out.begin());
+    ASSERT_LT(rewound, qint64(out.size()));
+    EXPECT_EQ(soundingFrames(out), rewound + stroke)
+        << "the new stroke did not start at the rewind";
+    EXPECT_NEAR(out[size_t(rewound)], 2 * kLevel, kLevel / 50) << "not both at the rewind";
+    // Both audible: the tail 40 dB under the stroke lasts 2/3 of the release.
+    const auto overlap = qint64(std::find_if(out.begin() + rewound, out.end(),
+                                             [](qint16 v) { return v <= kLevel + kLevel / 100; }) -
+                                out.begin()) -
+                         rewound;
+    RecordProperty("overlap_above_minus_40_db_ms",
+                   std::to_string(double(overlap) * 1000.0 / kRate));
+    EXPECT_NEAR(double(overlap), kReleaseFrames * 2.0 / 3.0, framesOfMs(30));
+    EXPECT_TRUE(std::all_of(out.begin() + rewound + overlap, out.begin() + rewound + stroke,
+                            [](qint16 v) { return v >= kLevel && v <= kLevel + kLevel / 100; }))
+        << "the new stroke does not play on whole";
 }
 
 // The volume applies to every play; at 100 % the sound is played as it is
@@ -654,7 +812,7 @@ TEST_F(OutputTest, VolumeScalesThePlaysAndRampsItsChanges) {
     // Down to the new level at the ramp's pace, full scale in about 5 ms;
     // from there to silence is the sound's own end.
     const std::vector<qint16> sounding(output.begin(), output.begin() + framesOfMs(300));
-    EXPECT_LE(largestStep(sounding), kLevel / int(kFadeFrames) + 1);
+    EXPECT_LE(largestStep(sounding), kLevel / int(kRampFrames) + 1);
 }
 
 // Every format libsndfile reads plays at its own level: a square wave at half
@@ -758,7 +916,8 @@ TEST_F(OutputTest, AFileChangedBetweenPlaysPlaysAsItIsNow) {
     const QString file = path(QStringLiteral("rewritten.wav"));
     writeRamp(file, framesOfMs(300));
     SoundDevice& sound = device(file);
-    expectRamp(play(sound, EndPosition{100, PositionUnit::Samples}), 0, 100, Cut::Faded);
+    expectRamp(play(sound, EndPosition{100, PositionUnit::Samples}), 0, 100, Cut::RingsOut,
+               framesOfMs(300));
     writeRamp(file, framesOfMs(50));
     expectRamp(play(sound, std::nullopt), 100, framesOfMs(50) - 100);
 

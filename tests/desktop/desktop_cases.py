@@ -573,6 +573,8 @@ import cases_sound_server  # noqa: E402
 cases_sound_server.register(sys.modules[__name__])
 import cases_start  # noqa: E402
 cases_start.register(sys.modules[__name__])
+import cases_westminster_hour  # noqa: E402
+cases_westminster_hour.register(sys.modules[__name__])
 
 # --------------------------------------------------------------------------
 

@@ -546,6 +546,13 @@ _KINDS = {"p": "prelude", "r": "quarter prelude", "sb": "bell", "sq": "quarter b
 MAX_DROPOUT = int(0.5 * RATE)
 # The longest run of one level that a cut's fade-out (about 5 ms) leaves.
 FADE_FRAMES = int(0.006 * RATE)
+# A sound cut short of its end rings out past the cut, its level falling
+# 60 dB over about a second: the levels it falls through, each for less than
+# this, are its tail, neither part of what it played nor sounds of their own.
+RELEASE_FRAMES = int(1.1 * RATE)
+TAIL_RUN_FRAMES = int(0.06 * RATE)
+_LETTER_LEVELS = {"p": LEVELS["prelude"], "r": LEVELS["quarter prelude"],
+                  "q": LEVELS["quarter body"], "b": LEVELS["bell body"], "s": LEVELS["strike"]}
 
 
 class Recorder:
@@ -628,8 +635,22 @@ class Recorder:
             kind = "unknown sound" if "?" in letters else _KINDS.get(letters, "unknown sound")
             found.append(Sound(kind, current[1], current[2], current[3], current[4], open_end))
 
+        tail_from = None  # where the current sound's tail began
         for letter, start, end in self._runs:
             if letter == ".":
+                continue
+            # A dropout may break a tail, as any sound.
+            joins = start == current[2] if current and tail_from is None else (
+                current and start - current[2] <= MAX_DROPOUT)
+            if (joins and end - start <= TAIL_RUN_FRAMES
+                    and _LETTER_LEVELS.get(letter, 0) < _LETTER_LEVELS.get(current[0][-1], 0)
+                    and (tail_from is None or end - tail_from <= RELEASE_FRAMES)):
+                if tail_from is None:
+                    # The tail falls from the cut on: the frames of the last
+                    # level already below its full size are the tail's.
+                    tail_from = self._full_level_end(current[0][-1], current[2])
+                    current[3] -= current[2] - tail_from
+                current[2] = end
                 continue
             if current and start == current[2] and end - start <= FADE_FRAMES:
                 # A sound cut short fades out through the lower levels; the
@@ -637,6 +658,11 @@ class Recorder:
                 current[2] = end
                 current[3] += end - start
                 continue
+            if tail_from is not None and current and letter in _CONTINUES[current[0][-1]]:
+                # A dropout in a tail, or the same sound again: a new sound.
+                finish(False)
+                current = None
+            tail_from = None
             if (current and start - current[2] <= MAX_DROPOUT
                     and letter in _CONTINUES[current[0][-1]]):
                 if letter != current[0][-1]:
@@ -652,6 +678,20 @@ class Recorder:
         if current:
             finish(total - current[2] < MAX_DROPOUT)
         return found
+
+    def _full_level_end(self, letter, end):
+        """The frame after the last one before `end` at the full size of
+        `letter`'s level (the test sounds are square waves: every frame of a
+        part has one size)."""
+        full = int(round(_LETTER_LEVELS[letter] * 32767)) - 1
+        with self.lock:
+            frame = end
+            while frame > max(0, end - TAIL_RUN_FRAMES):
+                value = int.from_bytes(self.data[frame * 2 - 2:frame * 2], "little", signed=True)
+                if abs(value) >= full:
+                    break
+                frame -= 1
+        return frame
 
     def describe(self):
         lines = []
