@@ -548,7 +548,8 @@ MAX_DROPOUT = int(0.5 * RATE)
 FADE_FRAMES = int(0.006 * RATE)
 # A sound cut short of its end rings out past the cut, its level falling
 # 60 dB over about a second: the levels it falls through, each for less than
-# this, are its tail, neither part of what it played nor sounds of their own.
+# this, and the sizes between them, are its tail, neither part of what it
+# played nor sounds of their own.
 RELEASE_FRAMES = int(1.1 * RATE)
 TAIL_RUN_FRAMES = int(0.06 * RATE)
 _LETTER_LEVELS = {"p": LEVELS["prelude"], "r": LEVELS["quarter prelude"],
@@ -642,7 +643,12 @@ class Recorder:
             # A dropout may break a tail, as any sound.
             joins = start == current[2] if current and tail_from is None else (
                 current and start - current[2] <= MAX_DROPOUT)
-            if (joins and end - start <= TAIL_RUN_FRAMES
+            # A strike always leads into its body, so what follows a strike
+            # is never a tail, however soon a dropout breaks it.
+            # Between the levels' bands (and below the lowest) a tail falls
+            # through sizes no test sound has, for as long as it takes.
+            if (joins and (end - start <= TAIL_RUN_FRAMES or letter == "?")
+                    and current[0][-1] != "s"
                     and _LETTER_LEVELS.get(letter, 0) < _LETTER_LEVELS.get(current[0][-1], 0)
                     and (tail_from is None or end - tail_from <= RELEASE_FRAMES)):
                 if tail_from is None:
