@@ -16,6 +16,7 @@
 #include "platform/SittingsFileWriter.h"
 #include "platform/Taskbar.h"
 #include "platform/Translations.h"
+#include "platform/presence/PresenceSources.h"
 #include "platform/widgets/DeferredIconStyle.h"
 #include "resources/AppIcon.h"
 #include "ui/AboutBox.h"
@@ -164,8 +165,12 @@ int main(int argc, char* argv[]) {
     // a clock that starts in the tray may never show it.
     std::unique_ptr<AboutBox> aboutBox;
     SittingsFileWriter sittingsFile;
+    // Nothing of the desktop's presence is opened or loaded until a
+    // scheduled bell first comes near; made before the window, which asks it.
+    PresenceWatch presenceWatch([] { return presence::desktopSources(presence::moduleFolders()); });
     MainWindow window(outside);
     window.setSittingsFile(&sittingsFile);
+    window.setPresence(&presenceWatch);
     // Made when first asked for; read anew at every showing.
     std::unique_ptr<SittingsWindow> sittingsWindow;
     window.setShowSittings([&sittingsWindow, &sittingsFile] {

@@ -24,6 +24,34 @@ BellClock::BellClock(BellPlayers& players, SoundSystem& sound, TimerDisplay& tim
 
 BellClock::~BellClock() {
     m_activeApp.setChangeHandler({});
+    if (m_presence) {
+        m_presence->setChanged({});
+    }
+}
+
+void BellClock::setPresence(PresenceWatch* watch, PresenceDisplay* display) {
+    if (m_presence) {
+        m_presence->setChanged({});
+    }
+    m_presence = watch;
+    m_presenceDisplay = display;
+    if (m_presence) {
+        m_presence->setChanged([this] { showPresence(); });
+    }
+}
+
+void BellClock::showPresence() {
+    const std::optional<PresenceCondition> condition =
+        m_presence
+            ? quietingCondition(m_presence->current(), m_settings.bells().preferences.presence)
+            : std::nullopt;
+    if (condition == m_presenceShown) {
+        return;
+    }
+    m_presenceShown = condition;
+    if (m_presenceDisplay) {
+        m_presenceDisplay->showPresenceQuiet(condition);
+    }
 }
 
 void BellClock::ring(BellKind bell, Prelude prelude, BellLength length) {
@@ -50,9 +78,18 @@ void BellClock::ring(BellKind bell, Prelude prelude, BellLength length) {
     }
 }
 
-bool BellClock::scheduledBellRings(const QDateTime& at) const {
+// An answer that has not come by the bell's second, or an ask made for
+// another second, counts as nothing holding: a source that does not answer
+// must never silence the clock.
+BellClock::Verdict BellClock::scheduledBellVerdict(const QDateTime& at) const {
     const quiet::BellSettings& bells = m_settings.bells();
-    return quiet::mayScheduledBellRing(bells.preferences.quiet, bells.pausedUntil, at);
+    Verdict verdict;
+    verdict.hours = quiet::scheduledBellVerdict(bells.preferences.quiet, bells.pausedUntil, at);
+    if (verdict.hours == quiet::Verdict::Rings && m_presence &&
+        m_presenceAskedFor == at.toMSecsSinceEpoch() - at.time().msec()) {
+        verdict.presence = quietingCondition(m_presence->answered(), bells.preferences.presence);
+    }
+    return verdict;
 }
 
 // The strokes first, every second; at second 0 the release of the players,
@@ -106,7 +143,13 @@ void BellClock::minutePassed(const QDateTime& now) {
     // Nothing that stays quiet is made up later; a quiet minute leaves the
     // release as it was.
     const Scheduled due = scheduledAt(m_mode, time);
-    const bool rings = due != Scheduled::Nothing && scheduledBellRings(now);
+    const Verdict verdict = due != Scheduled::Nothing ? scheduledBellVerdict(now) : Verdict{};
+    const bool rings = due != Scheduled::Nothing && verdict.rings();
+    const auto keptQuiet = [this, verdict] {
+        if (verdict.presence && m_presenceDisplay) {
+            m_presenceDisplay->bellKeptQuiet(*verdict.presence);
+        }
+    };
     switch (due) {
     case Scheduled::Nothing:
         break;
@@ -116,20 +159,26 @@ void BellClock::minutePassed(const QDateTime& now) {
             ring(due == Scheduled::HourBell ? BellKind::Main : BellKind::Quarter, Prelude::With,
                  BellLength::Full);
             m_hold.then([this] { m_releasePending = true; });
+        } else {
+            keptQuiet();
         }
         break;
     case Scheduled::Chime:
         if (rings) {
             m_chimes.chime(m_hour, m_minute);
+        } else {
+            keptQuiet();
         }
         break;
     case Scheduled::RandomDraw:
         // The counting and the draws go on through quiet time as if the bell
         // had rung, so that the bells a day stay as set.
         if (m_random.minutePassed(
-                [this, rings] {
+                [this, rings, keptQuiet] {
                     if (rings) {
                         ring(BellKind::Main, Prelude::With, BellLength::Full);
+                    } else {
+                        keptQuiet();
                     }
                 },
                 [this](std::function<void()> rest) { m_hold.then(std::move(rest)); }) &&
@@ -155,6 +204,13 @@ void BellClock::warmUpAhead(const QDateTime& now) {
     }
     m_warmedUpFor = minute;
     m_sound.warmUp();
+    // Asked once for this bell, never for the timer's, which always rings.
+    // ringsAt() above did not count the presence: it had not been asked for
+    // this minute yet.
+    if (m_presence && !m_timer.isRunning()) {
+        m_presenceAskedFor = minute;
+        m_presence->refresh();
+    }
 }
 
 // As minutePassed() goes on.

@@ -10,6 +10,7 @@
 #include "core/ClockSettings.h"
 #include "core/MeditationTimer.h"
 #include "core/Mode.h"
+#include "core/PresenceWatch.h"
 #include "core/RandomBell.h"
 #include "core/ShellPorts.h"
 #include "core/SittingLog.h"
@@ -26,6 +27,18 @@ public:
     virtual ~PauseDisplay() = default;
     // An invalid `until`: the bells ring again.
     virtual void showPaused(const QDateTime& until) = 0;
+};
+
+// Where the clock shows that a sign of the user's presence keeps the
+// scheduled bells quiet.
+class PresenceDisplay {
+public:
+    virtual ~PresenceDisplay() = default;
+    // The condition that keeps the bells quiet as the sources last answered
+    // and as the user chose; none: nothing does.
+    virtual void showPresenceQuiet(std::optional<PresenceCondition> condition) = 0;
+    // A scheduled bell stayed quiet at its second because `condition` held.
+    virtual void bellKeptQuiet([[maybe_unused]] PresenceCondition condition) {}
 };
 
 class BellClock {
@@ -80,12 +93,28 @@ public:
     bool hasKeptEvents() const { return m_hold.hasKept(); }
     void runKeptEvent() { m_hold.runKept(); }
 
-    // --- the quiet hours, the pause and the volume
-    // Whether a scheduled bell due at `at` rings: the one place that asks
-    // the quiet hours and days and the pause (Schedule.cpp). The meditation
-    // timer, Test, the players' Play and Try never ask.
-    bool scheduledBellRings(const QDateTime& at) const;
+    // --- the quiet hours, the pause, the presence and the volume
+    // Why a scheduled bell due at `at` stays quiet, if it does: the pause
+    // first, then the hours and days, then the user's presence as its
+    // sources answered the ask made for that second.
+    struct Verdict {
+        quiet::Verdict hours = quiet::Verdict::Rings;
+        std::optional<PresenceCondition> presence;
+        bool rings() const { return hours == quiet::Verdict::Rings && !presence; }
+    };
+    // The one place that asks the quiet hours and days, the pause and the
+    // presence. The meditation timer, Test, the players' Play and Try never
+    // ask.
+    Verdict scheduledBellVerdict(const QDateTime& at) const;
+    bool scheduledBellRings(const QDateTime& at) const { return scheduledBellVerdict(at).rings(); }
     void setPauseDisplay(PauseDisplay* display) { m_pauseDisplay = display; }
+    // The sources of the user's presence, asked within kWarmUpSeconds before
+    // each scheduled bell, and where what they tell shows; none: the
+    // presence keeps nothing quiet. `watch` must outlive the clock or be
+    // replaced first.
+    void setPresence(PresenceWatch* watch, PresenceDisplay* display);
+    // The user confirmed new choices: what shows follows them.
+    void presenceChoicesChanged() { showPresence(); }
     // Loads the settings (ClockSettings::load) and applies the loaded mode
     // when it differs from the one applied, through `runStep`: a step whose
     // error is reported without ending the load.
@@ -127,6 +156,8 @@ private:
     bool ringsAt(const QDateTime& minute) const;
     // A setting's value changed: the parts that use it take it up.
     void takeUp(Setting setting);
+    // Shows the condition that now keeps the bells quiet, when it changed.
+    void showPresence();
 
     BellPlayers& m_players;
     SoundSystem& m_sound;
@@ -151,4 +182,10 @@ private:
     bool m_releasePending = false;
     // The minute last warmed up for, in ms since the epoch.
     qint64 m_warmedUpFor = -1;
+    PresenceWatch* m_presence = nullptr;
+    PresenceDisplay* m_presenceDisplay = nullptr;
+    // The minute the presence was last asked for, in ms since the epoch: its
+    // answers count for that minute's bell only.
+    qint64 m_presenceAskedFor = -1;
+    std::optional<PresenceCondition> m_presenceShown;
 };

@@ -176,7 +176,14 @@ QString ClockSettings::text(Setting setting) const {
     if (i < kWindowSettings) {
         return m_values[i];
     }
-    return quiet::bellSettingsValues(m_bells).value(qsizetype(i - kWindowSettings)).second;
+    // By key: the keys written only once set are missing before that.
+    const QString key = settingKey(setting);
+    for (const auto& [name, value] : quiet::bellSettingsValues(m_bells)) {
+        if (name == key) {
+            return value;
+        }
+    }
+    return QLatin1String(settingSpec(setting).defaultText);
 }
 
 int ClockSettings::number(Setting setting) const {

@@ -50,6 +50,9 @@ public:
         if (preferences.intervalMinutes != m_bells.preferences.intervalMinutes) {
             m_bells.intervalStored = true;
         }
+        if (preferences.presence != m_bells.preferences.presence) {
+            m_bells.presenceStored = true;
+        }
         m_bells.preferences = preferences;
     }
     void setPausedUntil(const QDateTime& until) { m_bells.pausedUntil = until; }

@@ -61,6 +61,8 @@ struct PresenceChoices {
     bool locked = true;
     // 0: away is never a reason.
     int awayMinutes = 0;
+
+    bool operator==(const PresenceChoices&) const = default;
 };
 
 // The first condition, in kPresenceConditions' order, that holds and that

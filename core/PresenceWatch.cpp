@@ -31,6 +31,16 @@ Presence PresenceWatch::current() const {
     return all;
 }
 
+Presence PresenceWatch::answered() const {
+    Presence all;
+    for (std::size_t i = 0; i < m_answers.size(); ++i) {
+        if (!m_waiting[i]) {
+            all = all | m_answers[i];
+        }
+    }
+    return all;
+}
+
 void PresenceWatch::answered(std::size_t source, const Presence& presence) {
     if (m_waiting[source]) {
         m_waiting[source] = false;

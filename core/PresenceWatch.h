@@ -26,6 +26,10 @@ public:
     // What the sources last answered, together; nothing holds before the
     // first answers.
     Presence current() const;
+    // What the sources whose latest ask is answered told, together: one
+    // that has not answered yet counts as holding nothing, so that a silent
+    // source never keeps a bell quiet on an old answer.
+    Presence answered() const;
     // Sources whose latest ask is not answered yet.
     int unanswered() const { return m_unanswered; }
     // Called after each answer that changes current().

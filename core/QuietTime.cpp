@@ -102,6 +102,18 @@ int parseIntervalMinutes(const QString& text) {
     return std::min(text.toInt(), kMaxIntervalMinutes);
 }
 
+bool parseChoice(const QString& text) {
+    return text != QLatin1String("0");
+}
+
+int parseAwayMinutes(const QString& text) {
+    if (text.isEmpty() || text.size() > 3 || !allDigits(text)) {
+        return 0;
+    }
+    const int value = text.toInt();
+    return value <= kMaxAwayMinutes ? value : 0;
+}
+
 QDateTime parsePausedUntil(const QString& text, const QDateTime& now) {
     if (text.size() != kStampFormat.size()) {
         return {};
@@ -149,6 +161,17 @@ BellSettings readBellSettings(const SettingLookup& value, const QDateTime& now) 
     const QString interval = text(Setting::IntervalMinutes);
     settings.preferences.intervalMinutes = parseIntervalMinutes(interval);
     settings.intervalStored = !interval.isEmpty();
+    PresenceChoices& presence = settings.preferences.presence;
+    presence.doNotDisturb = parseChoice(text(Setting::QuietDnd));
+    presence.calls = parseChoice(text(Setting::QuietCalls));
+    presence.fullScreen = parseChoice(text(Setting::QuietFullScreen));
+    presence.locked = parseChoice(text(Setting::QuietLocked));
+    presence.awayMinutes = parseAwayMinutes(text(Setting::QuietAwayMinutes));
+    settings.presenceStored = false;
+    for (const Setting key : {Setting::QuietDnd, Setting::QuietCalls, Setting::QuietFullScreen,
+                              Setting::QuietLocked, Setting::QuietAwayMinutes}) {
+        settings.presenceStored = settings.presenceStored || !text(key).isEmpty();
+    }
     return settings;
 }
 
@@ -164,6 +187,15 @@ QList<std::pair<QString, QString>> bellSettingsValues(const BellSettings& settin
     if (settings.intervalStored || settings.preferences.intervalMinutes != 0) {
         values.append({settingKey(Setting::IntervalMinutes),
                        QString::number(settings.preferences.intervalMinutes)});
+    }
+    if (settings.presenceStored) {
+        const PresenceChoices& presence = settings.preferences.presence;
+        values.append({settingKey(Setting::QuietDnd), formatEnabled(presence.doNotDisturb)});
+        values.append({settingKey(Setting::QuietCalls), formatEnabled(presence.calls)});
+        values.append({settingKey(Setting::QuietFullScreen), formatEnabled(presence.fullScreen)});
+        values.append({settingKey(Setting::QuietLocked), formatEnabled(presence.locked)});
+        values.append(
+            {settingKey(Setting::QuietAwayMinutes), QString::number(presence.awayMinutes)});
     }
     return values;
 }
@@ -216,6 +248,22 @@ bool pauseOver(const QDateTime& pausedUntil, const QDateTime& now) {
 QString pauseToolTip(const QDateTime& pausedUntil) {
     return QCoreApplication::translate("quiet", "Bells paused until %1")
         .arg(pausedUntil.toString(kTimeFormat));
+}
+
+QString presenceToolTip(PresenceCondition condition) {
+    switch (condition) {
+    case PresenceCondition::DoNotDisturb:
+        return QCoreApplication::translate("quiet", "Bells quiet: Do Not Disturb is on");
+    case PresenceCondition::Call:
+        return QCoreApplication::translate("quiet", "Bells quiet: microphone in use");
+    case PresenceCondition::FullScreen:
+        return QCoreApplication::translate("quiet", "Bells quiet: a full-screen window is active");
+    case PresenceCondition::Locked:
+        return QCoreApplication::translate("quiet", "Bells quiet: the screen is locked");
+    case PresenceCondition::Away:
+        break;
+    }
+    return QCoreApplication::translate("quiet", "Bells quiet: you are away");
 }
 
 } // namespace quiet

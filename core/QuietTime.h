@@ -11,6 +11,8 @@
 //
 // Times here are local wall times, as the clock shows them. Plain Qt Core.
 
+#include "core/PresencePorts.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -23,12 +25,17 @@
 namespace quiet {
 
 // The values behind the settings keys QuietEnabled, QuietFrom, QuietTo,
-// QuietDays, PausedUntil, Volume and IntervalMinutes (see SettingsTable.h). QuietFrom and
+// QuietDays, PausedUntil, Volume, IntervalMinutes and the presence's Quiet*
+// keys (see SettingsTable.h). QuietFrom and
 // QuietTo hold the quiet range: the bells ring from QuietTo until QuietFrom
 // (the dialog's "Ring only between" shows those two the other way round).
 inline constexpr int kFullVolume = 100;
 // As long as the longest sitting.
 inline constexpr int kMaxIntervalMinutes = 99;
+// How long the user may be away before the bells keep quiet: up to four
+// hours, and what the box offers when it is first ticked.
+inline constexpr int kMaxAwayMinutes = 240;
+inline constexpr int kDefaultAwayMinutes = 20;
 
 // The hours and days in which the scheduled bells may ring. `ringFrom` and
 // `ringTo` bound the hours the bells ring ("Ring only between"), not the
@@ -59,6 +66,9 @@ struct Preferences {
     // The meditation timer's interval bell, every so many minutes of a
     // sitting; 0: none.
     int intervalMinutes = 0;
+    // Which of the desktop's signs of a busy or absent user keep the
+    // scheduled bells quiet.
+    PresenceChoices presence;
 
     bool operator==(const Preferences&) const = default;
 };
@@ -71,6 +81,8 @@ struct BellSettings {
     // The interval is written only once the user has set it, or the store
     // held it: a first run's settings do not name it.
     bool intervalStored = false;
+    // Likewise the presence choices, all five together.
+    bool presenceStored = false;
 
     bool operator==(const BellSettings&) const = default;
 };
@@ -97,6 +109,13 @@ QString formatVolume(int percent);
 // "0" to kMaxIntervalMinutes; anything else is no interval bell.
 int parseIntervalMinutes(const QString& text);
 
+// A presence box: "0" is off; anything else, a missing value included, is
+// the default, on.
+bool parseChoice(const QString& text);
+
+// "0" to kMaxAwayMinutes; anything else is off (0).
+int parseAwayMinutes(const QString& text);
+
 // "yyyy-MM-ddTHH:mm:ss", a wall time in `now`'s time zone. Not paused (an
 // invalid result) for an empty or unreadable text, and for a time later than
 // any pause the menu can make from `now` (see pauseEndFor): a clock set back
@@ -114,7 +133,7 @@ QuietHours parseQuietHours(const QString& enabled, const QString& from, const QS
 
 using SettingLookup = std::function<QString(const QString& key)>;
 
-// Reads all six keys through `value`, which gives an empty text for a key
+// Reads all the keys above through `value`, which gives an empty text for a key
 // that is not stored.
 BellSettings readBellSettings(const SettingLookup& value, const QDateTime& now);
 // Name and text of each key, in the settings table's order.
@@ -152,5 +171,9 @@ bool pauseOver(const QDateTime& pausedUntil, const QDateTime& now);
 
 // The tray icon's tip while paused: "Bells paused until 14:30".
 QString pauseToolTip(const QDateTime& pausedUntil);
+
+// The tray icon's tip while a condition of the user's presence keeps the
+// scheduled bells quiet: "Bells quiet: microphone in use".
+QString presenceToolTip(PresenceCondition condition);
 
 } // namespace quiet

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-const std::array<SettingSpec, 13> kSettings = {{
+const std::array<SettingSpec, 18> kSettings = {{
     {Setting::Mode, "Mode", SettingKind::Text, "Hourly"},
     {Setting::Bell, "Bell", SettingKind::Text, sounds::kMainBell},
     {Setting::Quarter, "Quarter", SettingKind::Text, sounds::kQuarterBell},
@@ -20,6 +20,12 @@ const std::array<SettingSpec, 13> kSettings = {{
     {Setting::Volume, "Volume", SettingKind::Lenient, "100", 0, quiet::kFullVolume},
     {Setting::IntervalMinutes, "IntervalMinutes", SettingKind::Lenient, "0", 0,
      quiet::kMaxIntervalMinutes},
+    {Setting::QuietDnd, "QuietDnd", SettingKind::Lenient, "1"},
+    {Setting::QuietCalls, "QuietCalls", SettingKind::Lenient, "1"},
+    {Setting::QuietFullScreen, "QuietFullScreen", SettingKind::Lenient, "1"},
+    {Setting::QuietLocked, "QuietLocked", SettingKind::Lenient, "1"},
+    {Setting::QuietAwayMinutes, "QuietAwayMinutes", SettingKind::Lenient, "0", 0,
+     quiet::kMaxAwayMinutes},
 }};
 
 const SettingSpec& settingSpec(Setting id) {

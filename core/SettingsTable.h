@@ -29,6 +29,14 @@ enum class Setting {
     // The interval bell while sitting, in minutes (0: none); saved with the
     // quiet hours, and only once it has been set.
     IntervalMinutes,
+    // Which signs of the user's presence keep the scheduled bells quiet
+    // ("0"/"1"), and after how many minutes away (0: never); saved with the
+    // quiet hours, and only once one of them has been set.
+    QuietDnd,
+    QuietCalls,
+    QuietFullScreen,
+    QuietLocked,
+    QuietAwayMinutes,
 };
 
 enum class SettingKind {
@@ -50,7 +58,7 @@ struct SettingSpec {
 
 // The window's six first, in the order they are written at a first run and
 // saved; then the lenient ones, in the order they are saved.
-extern const std::array<SettingSpec, 13> kSettings;
+extern const std::array<SettingSpec, 18> kSettings;
 
 const SettingSpec& settingSpec(Setting id);
 QString settingKey(Setting id);

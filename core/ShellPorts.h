@@ -63,6 +63,9 @@ public:
     // The paused icon, its tip saying until when, and "Resume bells"; an
     // invalid `until` shows the bells ringing again.
     virtual void showPaused([[maybe_unused]] const QDateTime& until) {}
+    // The tip saying what keeps the scheduled bells quiet, while nothing is
+    // paused; none: the usual tip.
+    virtual void showPresenceQuiet([[maybe_unused]] std::optional<PresenceCondition> condition) {}
 };
 
 // The Preferences dialog: when the scheduled bells may ring, and their volume.

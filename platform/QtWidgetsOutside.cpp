@@ -240,9 +240,27 @@ void QtTrayIcon::setIcon(const QIcon& icon) {
 
 void QtTrayIcon::showPaused(const QDateTime& until) {
     m_paused = until.isValid();
-    m_toolTip = m_paused ? quiet::pauseToolTip(until) : QString::fromUtf8(product::kDisplayName);
+    m_pausedUntil = until;
     if (m_icon) {
         m_icon->setIcon(shownIcon());
+    }
+    showToolTip();
+}
+
+void QtTrayIcon::showPresenceQuiet(std::optional<PresenceCondition> condition) {
+    m_presenceQuiet = condition;
+    showToolTip();
+}
+
+void QtTrayIcon::showToolTip() {
+    if (m_paused) {
+        m_toolTip = quiet::pauseToolTip(m_pausedUntil);
+    } else if (m_presenceQuiet) {
+        m_toolTip = quiet::presenceToolTip(*m_presenceQuiet);
+    } else {
+        m_toolTip = QString::fromUtf8(product::kDisplayName);
+    }
+    if (m_icon) {
         m_icon->setToolTip(m_toolTip);
     }
 }

@@ -66,6 +66,7 @@ public:
     void remove() override;
     void popupMenu() override;
     void showPaused(const QDateTime& until) override;
+    void showPresenceQuiet(std::optional<PresenceCondition> condition) override;
 
     // While held, add() only notes that the icon is wanted; released, the
     // icon is docked if it is. A first run holds it until its window has
@@ -82,6 +83,8 @@ private:
     // Qt's icon, made when first shown.
     QSystemTrayIcon* madeIcon();
     const QIcon& shownIcon() const;
+    // A pause's tip wins over the presence's.
+    void showToolTip();
 
     std::function<void(TrayEvent)> m_onEvent;
     QSystemTrayIcon* m_icon = nullptr;
@@ -96,6 +99,8 @@ private:
     QIcon m_normalIcon;
     QIcon m_pausedIcon;
     bool m_paused = false;
+    QDateTime m_pausedUntil;
+    std::optional<PresenceCondition> m_presenceQuiet;
     QString m_toolTip;
 };
 

@@ -712,6 +712,11 @@ TEST(SettingsTableTest, KeysKindsAndDefaultsInSavingOrder) {
         {Setting::PausedUntil, "PausedUntil", SettingKind::Lenient, ""},
         {Setting::Volume, "Volume", SettingKind::Lenient, "100"},
         {Setting::IntervalMinutes, "IntervalMinutes", SettingKind::Lenient, "0"},
+        {Setting::QuietDnd, "QuietDnd", SettingKind::Lenient, "1"},
+        {Setting::QuietCalls, "QuietCalls", SettingKind::Lenient, "1"},
+        {Setting::QuietFullScreen, "QuietFullScreen", SettingKind::Lenient, "1"},
+        {Setting::QuietLocked, "QuietLocked", SettingKind::Lenient, "1"},
+        {Setting::QuietAwayMinutes, "QuietAwayMinutes", SettingKind::Lenient, "0"},
     };
     ASSERT_EQ(kSettings.size(), std::size(expected));
     for (std::size_t i = 0; i < kSettings.size(); ++i) {
@@ -726,14 +731,23 @@ TEST(SettingsTableTest, KeysKindsAndDefaultsInSavingOrder) {
     }
     EXPECT_EQ(settingNamed(QStringLiteral("Time3")), nullptr);
     // The lenient keys' defaults are what the quiet hours write when unset;
-    // the interval bell's is written only once it has been set.
+    // the interval bell's and the presence's are written only once set, and
+    // then as their defaults read.
     const auto bellDefaults = quiet::bellSettingsValues({});
     EXPECT_EQ(bellDefaults.size(),
-              qsizetype(kSettings.size() - ClockSettings::kWindowSettings - 1));
-    for (qsizetype i = 0; i < bellDefaults.size(); ++i) {
+              qsizetype(kSettings.size() - ClockSettings::kWindowSettings - 6));
+    quiet::BellSettings allStored;
+    allStored.intervalStored = true;
+    allStored.presenceStored = true;
+    const auto storedDefaults = quiet::bellSettingsValues(allStored);
+    EXPECT_EQ(storedDefaults.size(), qsizetype(kSettings.size() - ClockSettings::kWindowSettings));
+    for (qsizetype i = 0; i < storedDefaults.size(); ++i) {
         const SettingSpec& spec = kSettings[ClockSettings::kWindowSettings + std::size_t(i)];
-        EXPECT_EQ(bellDefaults[i].first, QLatin1String(spec.key));
-        EXPECT_EQ(bellDefaults[i].second, QLatin1String(spec.defaultText));
+        EXPECT_EQ(storedDefaults[i].first, QLatin1String(spec.key));
+        EXPECT_EQ(storedDefaults[i].second, QLatin1String(spec.defaultText));
+        if (i < bellDefaults.size()) {
+            EXPECT_EQ(bellDefaults[i], storedDefaults[i]);
+        }
     }
 }
 

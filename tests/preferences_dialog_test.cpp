@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTimeEdit>
 #include <QTimer>
 
@@ -28,7 +29,10 @@ const Days kWorkDays{true, true, true, true, true, false, false};
 const Days kWeekend{false, false, false, false, false, true, true};
 
 quiet::Preferences makeValues(bool limited, QTime from, QTime to, Days days, int volume) {
-    return {{limited, from, to, days}, volume};
+    quiet::Preferences values;
+    values.quiet = {limited, from, to, days};
+    values.volume = volume;
+    return values;
 }
 
 QLabel* labelWithText(const QWidget& parent, const QString& text) {
@@ -210,6 +214,103 @@ TEST(PreferencesDialog, AskReturnsTheConfirmedValuesOrNothing) {
         c.cancel->click();
     });
     EXPECT_EQ(PreferencesDialog::ask(nullptr, current, onTry), std::nullopt);
+}
+
+// "Stay quiet": a box for each sign of a busy or absent user, and the
+// minutes away beside the last one.
+TEST(PreferencesDialog, StayQuietBoxesShowAndReturnTheChoices) {
+    PreferencesDialog dialog;
+    const struct {
+        const char* name;
+        const char* caption;
+    } boxes[] = {
+        {"cbQuietDnd", "When Do Not Disturb is on"},
+        {"cbQuietCalls", "During calls (a microphone is in use)"},
+        {"cbQuietFullScreen", "When a full-screen window is active"},
+        {"cbQuietLocked", "When the screen is locked"},
+        {"cbQuietAway", "When I have been away for"},
+    };
+    std::vector<QCheckBox*> checks;
+    for (const auto& b : boxes) {
+        QCheckBox* box = named<QCheckBox>(dialog, QLatin1String(b.name));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QLatin1String(b.caption));
+        EXPECT_EQ(box->accessibleName(), QLatin1String(b.caption));
+        checks.push_back(box);
+    }
+    auto* minutes = named<QSpinBox>(dialog, QStringLiteral("seQuietAwayMinutes"));
+    ASSERT_NE(minutes, nullptr);
+    EXPECT_EQ(minutes->minimum(), 1);
+    EXPECT_EQ(minutes->maximum(), 240);
+    EXPECT_FALSE(minutes->accessibleName().isEmpty());
+    const QLabel* minutesLabel = labelWithText(dialog, QStringLiteral("minutes"));
+    ASSERT_NE(minutesLabel, nullptr);
+    EXPECT_EQ(minutesLabel->buddy(), minutes);
+
+    const struct {
+        PresenceChoices choices;
+        std::array<bool, 5> ticked;
+        int shownMinutes;
+    } cases[] = {
+        // The defaults: all but away, whose box offers 20 minutes.
+        {{}, {true, true, true, true, false}, 20},
+        {{false, true, false, true, 0}, {false, true, false, true, false}, 20},
+        {{true, false, true, false, 45}, {true, false, true, false, true}, 45},
+        {{false, false, false, false, 1}, {false, false, false, false, true}, 1},
+        {{true, true, true, true, 240}, {true, true, true, true, true}, 240},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choices.awayMinutes);
+        quiet::Preferences values;
+        values.presence = c.choices;
+        dialog.setValues(values);
+        for (std::size_t i = 0; i < checks.size(); ++i) {
+            EXPECT_EQ(checks[i]->isChecked(), c.ticked[i]) << boxes[i].name;
+        }
+        EXPECT_EQ(minutes->value(), c.shownMinutes);
+        EXPECT_EQ(minutes->isEnabled(), c.ticked[4]) << "the minutes only with their box";
+        EXPECT_EQ(dialog.values(), values);
+    }
+
+    // Ticked by the user, away offers its 20 minutes; unticked, it is off
+    // whatever the minutes show.
+    dialog.setValues({});
+    checks[4]->click();
+    EXPECT_TRUE(minutes->isEnabled());
+    EXPECT_EQ(dialog.values().presence.awayMinutes, 20);
+    minutes->setValue(90);
+    checks[1]->click();
+    EXPECT_EQ(dialog.values().presence, (PresenceChoices{true, false, true, true, 90}));
+    checks[4]->click();
+    EXPECT_FALSE(minutes->isEnabled());
+    EXPECT_EQ(dialog.values().presence.awayMinutes, 0);
+}
+
+TEST(PreferencesDialog, TabGoesInReadingOrder) {
+    PreferencesDialog dialog;
+    dialog.show();
+    QStringList expected{QStringLiteral("cbRingOnly"), QStringLiteral("teRingFrom"),
+                         QStringLiteral("teRingTo")};
+    for (int day = 1; day <= 7; ++day) {
+        expected << QStringLiteral("cbDay%1").arg(day);
+    }
+    expected << QStringLiteral("tbVolume") << QStringLiteral("btnTry")
+             << QStringLiteral("seIntervalMinutes") << QStringLiteral("cbQuietDnd")
+             << QStringLiteral("cbQuietCalls") << QStringLiteral("cbQuietFullScreen")
+             << QStringLiteral("cbQuietLocked") << QStringLiteral("cbQuietAway")
+             << QStringLiteral("seQuietAwayMinutes");
+    // The focus chain from the first control, the named ones only (a spin
+    // box's line edit and the like sit between them).
+    QStringList chain;
+    QWidget* widget = named<QWidget>(dialog, expected.front());
+    ASSERT_NE(widget, nullptr);
+    for (int i = 0; i < 200 && chain.size() < expected.size(); ++i) {
+        if (expected.contains(widget->objectName()) && !chain.contains(widget->objectName())) {
+            chain << widget->objectName();
+        }
+        widget = widget->nextInFocusChain();
+    }
+    EXPECT_EQ(chain, expected);
 }
 
 } // namespace

@@ -290,6 +290,7 @@ void MainWindow::showPreferences() {
         });
     if (chosen) {
         m_clock->settings().setPreferences(*chosen);
+        m_clock->presenceChoicesChanged();
     }
     m_outside.sound.setVolume(m_clock->settings().bells().preferences.volume);
     if (chosen) {

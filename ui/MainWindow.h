@@ -30,7 +30,8 @@ class TrayMenu;
 class MainWindow : public QMainWindow,
                    private TimerDisplay,
                    private SettingsDisplay,
-                   private PauseDisplay {
+                   private PauseDisplay,
+                   private PresenceDisplay {
     Q_OBJECT
 public:
     explicit MainWindow(Outside& outside, QWidget* parent = nullptr);
@@ -59,6 +60,14 @@ public:
     const BellClock& clock() const { return *m_clock; }
     // Where the meditations are logged; none by default.
     void setSittingsFile(SittingsFile* file) { m_clock->setSittingsFile(file); }
+    // The sources of the user's presence, which `watch` keeps until the
+    // window is gone; none by default. `bellKeptQuiet` hears of each
+    // scheduled bell they kept quiet.
+    void setPresence(PresenceWatch* watch,
+                     std::function<void(PresenceCondition)> bellKeptQuiet = {}) {
+        m_bellKeptQuiet = std::move(bellKeptQuiet);
+        m_clock->setPresence(watch, this);
+    }
     // Shows the picture of the practice, for "Sittings..." in the File menu.
     void setShowSittings(std::function<void()> show) { m_showSittings = std::move(show); }
     // The tray icon's menu, for the icon to show.
@@ -87,6 +96,15 @@ private:
     void showClockValue(const std::function<void()>& show);
     // PauseDisplay
     void showPaused(const QDateTime& until) override;
+    // PresenceDisplay
+    void showPresenceQuiet(std::optional<PresenceCondition> condition) override {
+        m_outside.tray.showPresenceQuiet(condition);
+    }
+    void bellKeptQuiet(PresenceCondition condition) override {
+        if (m_bellKeptQuiet) {
+            m_bellKeptQuiet(condition);
+        }
+    }
 
     // MainWindowLayout.cpp
     void buildLayout();
@@ -130,6 +148,7 @@ private:
     AboutBox* m_aboutBox = nullptr;
     std::unique_ptr<TrayMenu> m_trayMenu;
     std::function<void()> m_showSittings;
+    std::function<void(PresenceCondition)> m_bellKeptQuiet;
     // Owned by the tray menu.
     PauseMenuItems* m_pauseItems = nullptr;
     // The last file confirmed in the open-file dialog.

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -116,17 +117,78 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    QGroupBox* stayQuiet = makeStayQuiet();
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(hours);
     layout->addLayout(days);
     layout->addSpacing(fontMetrics().height() / 2);
     layout->addLayout(volume);
     layout->addLayout(interval);
+    layout->addWidget(stayQuiet);
     layout->addStretch();
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Tab goes as the dialog reads, row by row; the controls were made in
+    // another order.
+    QList<QWidget*> order{m_ringOnly, m_ringFrom, m_ringTo};
+    for (QCheckBox* day : m_days) {
+        order.append(day);
+    }
+    order << m_volume << m_try << m_intervalMinutes << m_quietDnd << m_quietCalls
+          << m_quietFullScreen << m_quietLocked << m_quietAway << m_quietAwayMinutes;
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+
     setValues({});
+}
+
+QGroupBox* PreferencesDialog::makeStayQuiet() {
+    auto* group = new QGroupBox(tr("Stay quiet"), this);
+    group->setObjectName(QStringLiteral("gbStayQuiet"));
+    // Only the scheduled bells heed these; what the user starts rings.
+    group->setToolTip(tr("The hourly, quarter, Westminster and random bells stay quiet while a "
+                         "ticked condition holds; the meditation timer always rings"));
+    const auto box = [group](const QString& name, const QString& text) {
+        auto* check = new QCheckBox(text, group);
+        check->setObjectName(name);
+        check->setAccessibleName(text);
+        return check;
+    };
+    m_quietDnd = box(QStringLiteral("cbQuietDnd"), tr("When Do Not Disturb is on"));
+    m_quietCalls = box(QStringLiteral("cbQuietCalls"), tr("During calls (a microphone is in use)"));
+    m_quietFullScreen =
+        box(QStringLiteral("cbQuietFullScreen"), tr("When a full-screen window is active"));
+    m_quietLocked = box(QStringLiteral("cbQuietLocked"), tr("When the screen is locked"));
+    m_quietAway = box(QStringLiteral("cbQuietAway"), tr("When I have been away for"));
+    m_quietAwayMinutes = new QSpinBox(group);
+    m_quietAwayMinutes->setObjectName(QStringLiteral("seQuietAwayMinutes"));
+    m_quietAwayMinutes->setRange(1, quiet::kMaxAwayMinutes);
+    m_quietAwayMinutes->setAccessibleName(tr("Minutes away before the bells stay quiet"));
+    auto* minutesLabel = new QLabel(tr("minutes"), group);
+    minutesLabel->setBuddy(m_quietAwayMinutes);
+    // The minutes mean something only with the box ticked.
+    const auto enableMinutes = [this, minutesLabel](bool on) {
+        m_quietAwayMinutes->setEnabled(on);
+        minutesLabel->setEnabled(on);
+    };
+    connect(m_quietAway, &QCheckBox::toggled, this, enableMinutes);
+    enableMinutes(false);
+
+    auto* away = new QHBoxLayout;
+    away->addWidget(m_quietAway);
+    away->addWidget(m_quietAwayMinutes);
+    away->addWidget(minutesLabel);
+    away->addStretch();
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(m_quietDnd);
+    layout->addWidget(m_quietCalls);
+    layout->addWidget(m_quietFullScreen);
+    layout->addWidget(m_quietLocked);
+    layout->addLayout(away);
+    return group;
 }
 
 void PreferencesDialog::setValues(const quiet::Preferences& values) {
@@ -138,6 +200,13 @@ void PreferencesDialog::setValues(const quiet::Preferences& values) {
     }
     m_volume->setValue(values.volume);
     m_intervalMinutes->setValue(values.intervalMinutes);
+    m_quietDnd->setChecked(values.presence.doNotDisturb);
+    m_quietCalls->setChecked(values.presence.calls);
+    m_quietFullScreen->setChecked(values.presence.fullScreen);
+    m_quietLocked->setChecked(values.presence.locked);
+    m_quietAway->setChecked(values.presence.awayMinutes > 0);
+    m_quietAwayMinutes->setValue(values.presence.awayMinutes > 0 ? values.presence.awayMinutes
+                                                                 : quiet::kDefaultAwayMinutes);
     // valueChanged does not fire when the value stays.
     m_volumePercent->setText(percentText(m_volume->value()));
 }
@@ -152,6 +221,11 @@ quiet::Preferences PreferencesDialog::values() const {
     }
     values.volume = m_volume->value();
     values.intervalMinutes = m_intervalMinutes->value();
+    values.presence.doNotDisturb = m_quietDnd->isChecked();
+    values.presence.calls = m_quietCalls->isChecked();
+    values.presence.fullScreen = m_quietFullScreen->isChecked();
+    values.presence.locked = m_quietLocked->isChecked();
+    values.presence.awayMinutes = m_quietAway->isChecked() ? m_quietAwayMinutes->value() : 0;
     return values;
 }
 

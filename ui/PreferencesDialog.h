@@ -14,6 +14,7 @@
 #include <optional>
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -51,6 +52,14 @@ private:
     QLabel* m_volumePercent;
     QSpinBox* m_intervalMinutes = nullptr;
     QPushButton* m_try;
+    // "Stay quiet": the signs of a busy or absent user the bells heed.
+    QGroupBox* makeStayQuiet();
+    QCheckBox* m_quietDnd = nullptr;
+    QCheckBox* m_quietCalls = nullptr;
+    QCheckBox* m_quietFullScreen = nullptr;
+    QCheckBox* m_quietLocked = nullptr;
+    QCheckBox* m_quietAway = nullptr;
+    QSpinBox* m_quietAwayMinutes = nullptr;
 };
 
 // The dialog as the program's port: modal over the main window, which stays

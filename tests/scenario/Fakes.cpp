@@ -202,13 +202,51 @@ void FakeApplication::quit() {
 }
 
 void FakeTray::showPaused(const QDateTime& until) {
+    m_paused = until.isValid();
     if (until.isValid()) {
         m_trace.line(QStringLiteral("tray icon paused"));
         m_trace.line(QStringLiteral("tray tip"), {quiet::pauseToolTip(until)});
     } else {
         m_trace.line(QStringLiteral("tray icon normal"));
-        m_trace.line(QStringLiteral("tray tip"), {QString::fromUtf8(product::kDisplayName)});
+        m_trace.line(QStringLiteral("tray tip"), {unpausedTip()});
     }
+}
+
+void FakeTray::showPresenceQuiet(std::optional<PresenceCondition> condition) {
+    const QString before = unpausedTip();
+    m_presenceQuiet = condition;
+    if (!m_paused && unpausedTip() != before) {
+        m_trace.line(QStringLiteral("tray tip"), {unpausedTip()});
+    }
+}
+
+QString FakeTray::unpausedTip() const {
+    return m_presenceQuiet ? quiet::presenceToolTip(*m_presenceQuiet)
+                           : QString::fromUtf8(product::kDisplayName);
+}
+
+void ScriptedPresence::ask(Answer answer) {
+    Presence presence = held;
+    if (m_idleMs) {
+        presence.idleSeconds = (*m_idleMs + m_loop.now() - m_idleSetAt) / 1000;
+    }
+    answer(presence);
+}
+
+QString presenceWord(PresenceCondition condition) {
+    switch (condition) {
+    case PresenceCondition::DoNotDisturb:
+        return QStringLiteral("dnd");
+    case PresenceCondition::Call:
+        return QStringLiteral("call");
+    case PresenceCondition::FullScreen:
+        return QStringLiteral("fullscreen");
+    case PresenceCondition::Locked:
+        return QStringLiteral("locked");
+    case PresenceCondition::Away:
+        break;
+    }
+    return QStringLiteral("away");
 }
 
 std::optional<quiet::Preferences>

@@ -177,11 +177,39 @@ public:
     void remove() override { m_trace.line(QStringLiteral("tray removed")); }
     void popupMenu() override { m_trace.line(QStringLiteral("popup")); }
     void showPaused(const QDateTime& until) override;
+    // Prints the tip when it changes; a pause's tip wins.
+    void showPresenceQuiet(std::optional<PresenceCondition> condition) override;
     std::function<void(TrayEvent)> onEvent;
 
 private:
+    QString unpausedTip() const;
+
     Trace& m_trace;
+    bool m_paused = false;
+    std::optional<PresenceCondition> m_presenceQuiet;
 };
+
+// The desktop's presence as the script sets it, answering each ask at once.
+// The time away counts on from its `presence idle` as the virtual time
+// passes; unknown until set.
+class ScriptedPresence : public PresenceSource {
+public:
+    explicit ScriptedPresence(VirtualLoop& loop) : m_loop(loop) {}
+    void ask(Answer answer) override;
+    Presence held;
+    void setIdle(qint64 idleMs) {
+        m_idleMs = idleMs;
+        m_idleSetAt = m_loop.now();
+    }
+
+private:
+    VirtualLoop& m_loop;
+    std::optional<qint64> m_idleMs;
+    qint64 m_idleSetAt = 0;
+};
+
+// The word a trace line gives for each condition, as the script sets it.
+QString presenceWord(PresenceCondition condition);
 
 // The Preferences dialog: each ask() prints "preferences shown" and plays the
 // queued steps up to the first accept or cancel; "Try" steps call tryVolume.

@@ -94,6 +94,9 @@ private:
     std::unique_ptr<FakePreferences> m_preferences;
     std::unique_ptr<Outside> m_outside;
     std::unique_ptr<FakeSittingsFile> m_sittings;
+    // Made at the start, asked by the window: it outlives the window.
+    ScriptedPresence* m_presence = nullptr;
+    std::unique_ptr<PresenceWatch> m_presenceWatch;
     std::unique_ptr<MainWindow> m_fm;
     std::unique_ptr<AboutBox> m_about;
     std::unique_ptr<VisibilityWatch> m_windowWatch;
@@ -149,6 +152,20 @@ void Runner::start(qint64 startMs) {
                                 *m_tray, *m_app, *m_preferences});
 
     m_fm = std::make_unique<MainWindow>(*m_outside);
+    // The source is made at once, so that the script can set it before the
+    // first ask; the watch still asks it only ahead of a scheduled bell.
+    auto presence = std::make_unique<ScriptedPresence>(*m_loop);
+    m_presence = presence.get();
+    m_presenceWatch = std::make_unique<PresenceWatch>(
+        [source = std::make_shared<std::unique_ptr<PresenceSource>>(std::move(presence))] {
+            PresenceWatch::Sources sources;
+            sources.push_back(std::move(*source));
+            return sources;
+        });
+    m_fm->setPresence(m_presenceWatch.get(), [this](PresenceCondition condition) {
+        m_trace->line(QStringLiteral("bell quiet"),
+                      {QStringLiteral("(%1)").arg(presenceWord(condition))});
+    });
     if (m_logSittings) {
         m_sittings = std::make_unique<FakeSittingsFile>(*m_trace);
         m_fm->setSittingsFile(m_sittings.get());
@@ -236,6 +253,21 @@ void Runner::act(const ScriptLine& line) {
             step.values.volume = w[5].toInt();
         }
         m_preferences->steps.push_back(step);
+    } else if (v == QLatin1String("presence")) {
+        // As the desktop changes: the clock hears of it at its next ask.
+        Presence& held = m_presence->held;
+        const bool on = w[1] == QLatin1String("on");
+        if (w[0] == QLatin1String("dnd")) {
+            held.doNotDisturb = on;
+        } else if (w[0] == QLatin1String("call")) {
+            held.call = on;
+        } else if (w[0] == QLatin1String("fullscreen")) {
+            held.fullScreen = on;
+        } else if (w[0] == QLatin1String("locked")) {
+            held.locked = on;
+        } else {
+            m_presence->setIdle(line.ms);
+        }
     } else if (v == QLatin1String("dump")) {
         dump(w.value(0));
     } else {

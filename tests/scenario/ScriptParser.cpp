@@ -211,6 +211,18 @@ void checkLine(ScriptLine& line, const QString& body, bool started) {
         if (words[0] == QLatin1String("cancel")) {
             expectWords(line, 1);
         }
+    } else if (v == QLatin1String("presence")) {
+        plain(2);
+        expectOneOf(words[0], {"dnd", "call", "fullscreen", "locked", "idle"}, "condition");
+        if (words[0] == QLatin1String("idle")) {
+            const auto seconds = parseSeconds(words[1]);
+            if (!seconds) {
+                throw LineError(QStringLiteral("bad SECONDS \"%1\"").arg(words[1]));
+            }
+            line.ms = *seconds;
+        } else {
+            expectOneOf(words[1], {"on", "off"}, "state");
+        }
     } else {
         throw LineError(QStringLiteral("unknown command \"%1\"").arg(v));
     }
