@@ -1012,9 +1012,9 @@ class Session:
         return folders
 
     def install_program(self, build_dir, executable, sounds="real"):
-        """A program folder: the built executable unchanged, beside its sound
-        output's module and either the built recordings or test sounds under
-        the same names."""
+        """A program folder: the built executable unchanged, beside its
+        modules and either the built recordings or test sounds under the
+        same names."""
         if sounds == "real":
             return executable
         folder = os.path.join(self.dir, "program")
@@ -1024,6 +1024,10 @@ class Session:
         module = f"lib{os.path.basename(executable)}-sdl-audio.so"
         for name in [module, "clock.wav", "clock2.wav"]:
             shutil.copy2(os.path.join(build_dir, name), folder)
+        # The presence sources' module, where this build has one.
+        presence = os.path.join(build_dir, f"lib{os.path.basename(executable)}-presence.so")
+        if os.path.exists(presence):
+            shutil.copy2(presence, folder)
         write_test_sounds(folder)
         return target
 
