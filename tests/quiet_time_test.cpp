@@ -3,6 +3,8 @@
 
 #include "core/QuietTime.h"
 
+#include "core/ClockSettings.h"
+
 #include <QMap>
 #include <QTimeZone>
 
@@ -418,6 +420,93 @@ TEST(BellPause, SurvivesARestart) {
 TEST(BellPause, ToolTipSaysUntilWhen) {
     EXPECT_EQ(pauseToolTip(utc("2026-12-17T14:30:59")), QStringLiteral("Bells paused until 14:30"));
     EXPECT_EQ(pauseToolTip(utc("2026-12-18T06:00:00")), QStringLiteral("Bells paused until 06:00"));
+}
+
+TEST(PresenceSettings, BoxesAndMinutesReadLeniently) {
+    const struct {
+        const char* text;
+        bool choice;
+        int awayMinutes;
+    } cases[] = {
+        {"", true, 0},      {"0", false, 0},  {"1", true, 1},   {"20", true, 20},
+        {"240", true, 240}, {"241", true, 0}, {"007", true, 7}, {"-5", true, 0},
+        {" 5", true, 0},    {"5x", true, 0},  {"yes", true, 0}, {"1000", true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parseChoice(QLatin1String(c.text)), c.choice) << "a box is on unless \"0\"";
+        EXPECT_EQ(parseAwayMinutes(QLatin1String(c.text)), c.awayMinutes);
+    }
+}
+
+TEST(PresenceSettings, WrittenAllFiveOnceOneIsStoredOrChanged) {
+    const QDateTime now = utc("2026-12-17T07:00:00");
+    const auto read = [&now](const QMap<QString, QString>& stored) {
+        return readBellSettings([&](const QString& key) { return stored.value(key); }, now);
+    };
+    const auto written = [](const BellSettings& settings) {
+        QStringList lines;
+        for (const auto& [key, text] : bellSettingsValues(settings)) {
+            if (key.startsWith(QLatin1String("Quiet")) && key != QLatin1String("QuietEnabled") &&
+                key != QLatin1String("QuietFrom") && key != QLatin1String("QuietTo") &&
+                key != QLatin1String("QuietDays")) {
+                lines << key + '=' + text;
+            }
+        }
+        return lines.join(' ');
+    };
+    const struct {
+        QMap<QString, QString> stored;
+        const char* written;
+    } cases[] = {
+        {{}, ""},
+        {{{"QuietLocked", "0"}},
+         "QuietDnd=1 QuietCalls=1 QuietFullScreen=1 QuietLocked=0 QuietAwayMinutes=0"},
+        {{{"QuietAwayMinutes", "45"}, {"QuietDnd", "junk"}},
+         "QuietDnd=1 QuietCalls=1 QuietFullScreen=1 QuietLocked=1 QuietAwayMinutes=45"},
+        {{{"QuietCalls", "0"}, {"QuietFullScreen", "0"}, {"QuietAwayMinutes", "x"}},
+         "QuietDnd=1 QuietCalls=0 QuietFullScreen=0 QuietLocked=1 QuietAwayMinutes=0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const BellSettings settings = read(c.stored);
+        EXPECT_EQ(written(settings), QLatin1String(c.written));
+        // What is written reads back the same.
+        QMap<QString, QString> again;
+        for (const auto& [key, text] : bellSettingsValues(settings)) {
+            again.insert(key, text);
+        }
+        EXPECT_EQ(read(again), settings);
+    }
+
+    // Confirmed in the dialog: written once a choice differs from what was
+    // held, not when only something else changed.
+    ClockSettings confirmed;
+    Preferences preferences = confirmed.bells().preferences;
+    preferences.volume = 40;
+    confirmed.setPreferences(preferences);
+    EXPECT_EQ(written(confirmed.bells()), QString());
+    preferences.presence.awayMinutes = 20;
+    confirmed.setPreferences(preferences);
+    EXPECT_EQ(written(confirmed.bells()),
+              QLatin1String(
+                  "QuietDnd=1 QuietCalls=1 QuietFullScreen=1 QuietLocked=1 QuietAwayMinutes=20"));
+}
+
+TEST(PresenceSettings, ToolTipSaysWhatKeepsTheBellsQuiet) {
+    const struct {
+        PresenceCondition condition;
+        const char* tip;
+    } cases[] = {
+        {PresenceCondition::DoNotDisturb, "Bells quiet: Do Not Disturb is on"},
+        {PresenceCondition::Call, "Bells quiet: microphone in use"},
+        {PresenceCondition::FullScreen, "Bells quiet: a full-screen window is active"},
+        {PresenceCondition::Locked, "Bells quiet: the screen is locked"},
+        {PresenceCondition::Away, "Bells quiet: you are away"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(presenceToolTip(c.condition), QLatin1String(c.tip));
+    }
 }
 
 } // namespace

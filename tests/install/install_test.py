@@ -45,6 +45,9 @@ CPACK = "cpack"
 KEYWORDS = ["bell", "meditation", "mindfulness", "chime", "clock", "timer"]
 # The sound output's module, which the program loads from its library folder.
 AUDIO_MODULE = f"lib{EXECUTABLE}-sdl-audio.so"
+# The presence sources' module beside it, loaded when a scheduled bell first
+# comes near.
+PRESENCE_MODULE = f"lib{EXECUTABLE}-presence.so"
 
 
 class Failure(AssertionError):
@@ -138,16 +141,17 @@ def cached(build, name):
     raise Failure(f"{name} is not in the build's CMake cache")
 
 
-def module_path(build):
-    """The installed module, relative to the root: the library folder is
+def module_path(build, module=AUDIO_MODULE):
+    """An installed module, relative to the root: the library folder is
     Debian's multiarch one under some prefixes."""
-    return f"usr/{cached(build, 'CMAKE_INSTALL_LIBDIR')}/{EXECUTABLE}/{AUDIO_MODULE}"
+    return f"usr/{cached(build, 'CMAKE_INSTALL_LIBDIR')}/{EXECUTABLE}/{module}"
 
 
 def expected_files(build, source):
     share = "usr/share"
     files = [f"usr/bin/{EXECUTABLE}",
              module_path(build),
+             module_path(build, PRESENCE_MODULE),
              f"{share}/applications/{APP_ID}.desktop",
              f"{share}/metainfo/{APP_ID}.metainfo.xml",
              f"{share}/icons/hicolor/scalable/apps/{APP_ID}.svg",
@@ -214,6 +218,10 @@ def check_tree(build, source, root):
     check("libSDL2" in needed and "tessaly_audio_module_create" in needed,
           f"the installed module does not link SDL or lacks its factory:\n{needed}")
     check("[libc.so.6]" in needed, f"the installed module does not link libc:\n{needed}")
+    presence = os.path.join(root, module_path(build, PRESENCE_MODULE))
+    needed = run(["readelf", "--wide", "--dynamic", "--dyn-syms", presence]).stdout
+    check("libpulse" in needed and "tessaly_presence_module_create" in needed,
+          f"the installed presence module does not link PulseAudio or lacks its factory:\n{needed}")
     # The catalogues are found from the installed program's own folder: its
     # help in German, with the build folder's out of reach.
     environment = dict(os.environ, LANGUAGE="en", QT_QPA_PLATFORM="offscreen")
@@ -328,7 +336,8 @@ def check_package(build, work):
     check(fields["Package"] == EXECUTABLE, f"the package is called {fields['Package']}")
     check(fields["Version"] == VERSION, f"the package's version is {fields['Version']}")
     depends = fields["Depends"]
-    for library in ["libqt6widgets6", "libqt6svg6", "libsdl2-2.0-0", "libsndfile1", "libc6"]:
+    for library in ["libqt6widgets6", "libqt6svg6", "libsdl2-2.0-0", "libsndfile1", "libc6",
+                    "libpulse0", "libxss1"]:
         check(re.search(rf"(^|, ){re.escape(library)}\b", depends),
               f"the package does not depend on {library}: {depends}")
     check("GPL" in fields["Description"], "the package's description names no licence")

@@ -265,7 +265,11 @@ FakePreferences::ask(const quiet::Preferences& current,
         if (step.kind == FakePreferencesStep::Try) {
             tryVolume(step.volume);
         } else if (step.kind == FakePreferencesStep::Accept) {
-            return step.values;
+            // The step sets the hours, the days and the volume; the boxes
+            // of "Stay quiet" stay as they were shown.
+            quiet::Preferences values = step.values;
+            values.presence = current.presence;
+            return values;
         } else {
             break;
         }
