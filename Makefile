@@ -28,7 +28,7 @@ RUN_PACKAGES  := cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 \
 PACKAGE_PACKAGES := dpkg-dev file
 TEST_PACKAGES := googletest libgtest-dev clang-format xvfb xauth x11-utils xdotool wmctrl \
                  openbox trayer pulseaudio pulseaudio-utils sox faketime procps python3 \
-                 weston dbus python3-dbus python3-gi \
+                 weston dbus python3-dbus python3-gi xfce4-notifyd xfconf \
                  desktop-file-utils appstream lintian qt6-translations-l10n \
                  $(PACKAGE_PACKAGES)
 # The benchmarks' command lines use /usr/bin/time.

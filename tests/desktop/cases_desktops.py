@@ -52,30 +52,27 @@ def require(*tools):
 class StatusNotifierHost:
     def __init__(self, session):
         self.session = session
-        require("dbus-daemon")
-        socket = os.path.join(session.dir, "session-bus")
-        self.address = "unix:path=" + socket
-        session.spawn("dbus-daemon", ["dbus-daemon", "--nofork", "--nopidfile",
-                                      "--config-file=/usr/share/dbus-1/session.conf",
-                                      "--address=" + self.address], env=session.base_env)
-        wait_for(lambda: os.path.exists(socket), EVENT_LIMIT, "the session bus")
-        session.x_env["DBUS_SESSION_BUS_ADDRESS"] = self.address
+        self.address = session.start_bus()
         self.env = dict(session.base_env, DBUS_SESSION_BUS_ADDRESS=self.address)
         self.proc = session.spawn("status-notifier-host",
                                   [SYSTEM_PYTHON, "-u", os.path.join(HERE, "status_notifier.py"),
                                    "watch"], env=self.env, stdout=subprocess.PIPE)
         os.set_blocking(self.proc.stdout.fileno(), False)
         self.lines = []
+        self.partial = b""
         wait_for(lambda: "watching" in self.read(), EVENT_LIMIT, "the status-notifier host")
 
     def read(self):
+        """The lines the host printed so far; a line still being written
+        waits for its end."""
         check(self.proc.poll() is None, "the status-notifier host ended")
         try:
             chunk = self.proc.stdout.read()
         except (BlockingIOError, TypeError):
             chunk = None
         if chunk:
-            self.lines += chunk.decode().splitlines()
+            *complete, self.partial = (self.partial + chunk).split(b"\n")
+            self.lines += [line.decode() for line in complete]
         return self.lines
 
     def wait_item(self):
@@ -83,6 +80,18 @@ class StatusNotifierHost:
             found = [line.split()[1:] for line in self.read() if line.startswith("registered ")]
             return found[0] if found else None
         return wait_for(registered, EVENT_LIMIT, "the program's icon to register with the host")
+
+    def tooltip(self):
+        """The title of the item's tooltip as the host last read it, None
+        before the first."""
+        titles = [line[len("tooltip "):] for line in self.read() if line.startswith("tooltip ")]
+        return titles[-1] if titles else None
+
+    def wait_tooltip(self, wanted, timeout=EVENT_LIMIT):
+        try:
+            wait_for(lambda: self.tooltip() == wanted, timeout, f"the tooltip {wanted!r}")
+        except TestFailure as failure:
+            raise TestFailure(f"{failure}; it reads {self.tooltip()!r}") from None
 
     def call(self, *args):
         result = subprocess.run([SYSTEM_PYTHON, os.path.join(HERE, "status_notifier.py"), *args],

@@ -254,13 +254,14 @@ def check_hour_rings(session, since, hour):
     check_follows(prelude, bell, "the main bell")
 
 
-def start_before(session, program_path, profile, target, lead):
+def start_before(session, program_path, profile, target, lead, movable_clock=False):
     """Starts the program with its clock `lead` to `lead` + 1 seconds before
     `target`. Returns the program, the real moment its clock reaches
     `target`, the recording's frame at its start and the clock's offset."""
     offset, moment = place_clock(target, lead)
     since = session.recorder.frames()
-    program = session.start_program(program_path, profile, fake_time_offset=offset)
+    program = session.start_program(program_path, profile, fake_time_offset=offset,
+                                    movable_clock=movable_clock)
     return program, moment, since, offset
 
 
@@ -565,6 +566,8 @@ from cases_never_freeze import never_freeze_cases  # noqa: E402
 CASES.update(never_freeze_cases(sys.modules[__name__]))
 
 # Cases of their own modules.
+import cases_presence  # noqa: E402
+cases_presence.register(sys.modules[__name__])
 import cases_quiet  # noqa: E402
 cases_quiet.register(sys.modules[__name__])
 import cases_sittings  # noqa: E402

@@ -734,6 +734,23 @@ def find_faketime_library():
     return None
 
 
+# The session bus: a session's own socket, everything allowed, and no
+# folders of services to start on demand.
+BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path={socket}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
 # Variables of the surrounding session that would lead the program or the
 # servers to another desktop, bus or sound server than the test's own.
 _FOREIGN_VARIABLES = ["DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS",
@@ -759,6 +776,7 @@ class Session:
         self.display = None
         self.recorder = None
         self.pulse_socket = None
+        self.bus_address = None
         self.windows = Windows(self)
         base = {k: v for k, v in os.environ.items() if k not in _FOREIGN_VARIABLES}
         # Nothing started here may reach or autolaunch a session bus.
@@ -775,13 +793,14 @@ class Session:
 
     # -- processes --------------------------------------------------------
 
-    def spawn(self, name, argv, env, stdout=None, pass_fds=(), death_signal="TERM"):
+    def spawn(self, name, argv, env, stdout=None, pass_fds=(), death_signal="TERM",
+              stdin=subprocess.DEVNULL):
         """Starts a process this session owns. It gets `death_signal` should
         the harness itself be killed, so nothing outlives the test."""
         logfile = open(os.path.join(self.artifacts, name + ".log"), "ab")
         try:
             proc = subprocess.Popen(["setpriv", "--pdeathsig", death_signal, "--", *argv], env=env,
-                                    stdin=subprocess.DEVNULL,
+                                    stdin=stdin,
                                     stdout=stdout if stdout is not None else logfile,
                                     stderr=logfile, pass_fds=pass_fds)
         finally:
@@ -903,6 +922,36 @@ class Session:
         env["XDG_CACHE_HOME"] = os.path.join(home, ".cache")
         return env
 
+    # -- a session bus ----------------------------------------------------
+
+    def start_bus(self):
+        """A private session bus. The processes the session starts from now
+        on, the program among them, are given its address. Nothing on it is
+        started on demand: every service there is one the session started
+        and ends, however a client asks."""
+        if self.bus_address:
+            return self.bus_address
+        check(shutil.which("dbus-daemon"), "missing tool: dbus-daemon (make test installs it)")
+        socket = os.path.join(self.dir, "session-bus")
+        config = os.path.join(self.dir, "session-bus.conf")
+        with open(config, "w") as out:
+            out.write(BUS_CONFIG.format(socket=socket))
+        self.spawn("dbus-daemon", ["dbus-daemon", "--nofork", "--nopidfile",
+                                   "--config-file=" + config], env=self.base_env)
+        wait_for(lambda: os.path.exists(socket), EVENT_LIMIT, "the session bus")
+        self.bus_address = "unix:path=" + socket
+        self.x_env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
+        log(f"session bus at {self.bus_address}")
+        return self.bus_address
+
+    def bus_name_owned(self, name):
+        """Whether some client of the session bus owns `name`."""
+        result = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", f"string:{name}"],
+            env=self.x_env, capture_output=True, text=True, timeout=10)
+        return result.returncode == 0 and "boolean true" in result.stdout
+
     # -- sound ------------------------------------------------------------
 
     def _start_sound(self):
@@ -969,9 +1018,9 @@ class Session:
         return folders
 
     def install_program(self, build_dir, executable, sounds="real"):
-        """A program folder: the built executable unchanged, beside its sound
-        output's module and either the built recordings or test sounds under
-        the same names."""
+        """A program folder: the built executable unchanged, beside its
+        modules and either the built recordings or test sounds under the
+        same names."""
         if sounds == "real":
             return executable
         folder = os.path.join(self.dir, "program")
@@ -981,10 +1030,18 @@ class Session:
         module = f"lib{os.path.basename(executable)}-sdl-audio.so"
         for name in [module, "clock.wav", "clock2.wav"]:
             shutil.copy2(os.path.join(build_dir, name), folder)
+        # The presence sources' module, where this build has one.
+        presence = os.path.join(build_dir, f"lib{os.path.basename(executable)}-presence.so")
+        if os.path.exists(presence):
+            shutil.copy2(presence, folder)
         write_test_sounds(folder)
         return target
 
-    def start_program(self, executable, profile, fake_time_offset=None, name="program"):
+    def start_program(self, executable, profile, fake_time_offset=None, name="program",
+                      movable_clock=False):
+        """Starts the program, its wall clock `fake_time_offset` seconds
+        from the real one where given; with `movable_clock`, the offset can
+        be changed while it runs (Program.move_clock)."""
         env = dict(self.x_env)
         env.update(profile)
         env["QT_QPA_PLATFORM"] = "xcb"
@@ -995,7 +1052,15 @@ class Session:
             library = find_faketime_library()
             check(library, "libfaketime is not installed (package faketime)")
             env["LD_PRELOAD"] = library
-            env["FAKETIME"] = f"{fake_time_offset:+d}"
+            if movable_clock:
+                # The library reads the file again once a second has passed
+                # since it last did; FAKETIME would override it.
+                clock_file = os.path.join(self.dir, name + "-clock")
+                write_clock_offset(clock_file, fake_time_offset)
+                env["FAKETIME_TIMESTAMP_FILE"] = clock_file
+                env["FAKETIME_CACHE_DURATION"] = "1"
+            else:
+                env["FAKETIME"] = f"{fake_time_offset:+d}"
             # Qt's timers and the sound stack run on the monotonic clock;
             # only the wall clock is placed.
             env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
@@ -1004,7 +1069,17 @@ class Session:
         # save on the way out matters once the test is over.
         proc = self.spawn(name, [executable], env=env, death_signal="KILL")
         proc.grace = 1.0
-        return Program(self, proc, executable, profile)
+        program = Program(self, proc, executable, profile)
+        program.clock_file = env.get("FAKETIME_TIMESTAMP_FILE")
+        return program
+
+
+def write_clock_offset(path, offset):
+    """Writes a libfaketime offset as the library reads it from a file, at
+    once: it never sees the file half written."""
+    with open(path + ".part", "w") as out:
+        out.write(f"{offset:+d}\n")
+    os.replace(path + ".part", path)
 
 
 class Program:
@@ -1013,6 +1088,7 @@ class Program:
         self.windows = session.windows
         self.started = time.monotonic()
         self.ended = None
+        self.clock_file = None
         # The moment of the end, taken when it happens rather than when a
         # poll notices it.
         threading.Thread(target=self._watch, daemon=True).start()
@@ -1020,6 +1096,13 @@ class Program:
     def _watch(self):
         self.proc.wait()
         self.ended = time.monotonic()
+
+    def move_clock(self, offset):
+        """Sets the wall clock of a program started with a movable clock
+        `offset` seconds from the real one; it takes it up within a second
+        and a little."""
+        check(self.clock_file, "the program was not started with a movable clock")
+        write_clock_offset(self.clock_file, offset)
 
     @property
     def pid(self):

@@ -4,7 +4,9 @@ private session bus, and the calls a host makes on an item.
 
     status_notifier.py watch
         Owns org.kde.StatusNotifierWatcher, registers itself as the host and
-        prints "registered SERVICE PATH" for every item that registers.
+        prints "registered SERVICE PATH" for every item that registers, then
+        "tooltip TITLE" with its tooltip's title, at first and after each
+        change the item announces.
     status_notifier.py properties SERVICE PATH
         Prints the item's Id, Title and Menu, one "NAME=VALUE" a line.
     status_notifier.py activate SERVICE PATH
@@ -51,6 +53,7 @@ INTROSPECTION = """<node>
 class Watcher(dbus.service.Object):
     def __init__(self, bus):
         super().__init__(bus, "/StatusNotifierWatcher")
+        self.bus = bus
         self.items = []
 
     @dbus.service.method(WATCHER, in_signature="s", out_signature="", sender_keyword="sender")
@@ -62,6 +65,24 @@ class Watcher(dbus.service.Object):
         self.items.append(f"{service}{path}")
         print(f"registered {service} {path}", flush=True)
         self.StatusNotifierItemRegistered(f"{service}{path}")
+        self.follow_tooltip(service, path)
+
+    def follow_tooltip(self, service, path):
+        """Reads the item's tooltip now and whenever it says it changed, as
+        a host does to show it."""
+        def show(tooltip):
+            _icon, _image, title, _text = tooltip
+            print("tooltip " + str(title).replace("\n", " "), flush=True)
+
+        def failed(error):
+            print(f"tooltip-error {error.get_dbus_name()}", flush=True)
+
+        def read(*_args):
+            self.bus.call_async(service, path, PROPERTIES, "Get", "ss", (ITEM, "ToolTip"), show,
+                                failed)
+
+        self.bus.add_signal_receiver(read, "NewToolTip", ITEM, service, path)
+        read()
 
     @dbus.service.method(WATCHER, in_signature="s", out_signature="")
     def RegisterStatusNotifierHost(self, _service):
