@@ -343,8 +343,8 @@ def quiet_while(context, name, kind):
         sounds = h.wait_sounds(recorder, since, 2,
                                quarter + h.PRELUDE_SECONDS + h.QUARTER_SECONDS + 8,
                                "the quarter prelude and the quarter bell", complete=False)
-        # A dropout just after the bell's strike parts it from its body as
-        # the recording is read; the strike after the prelude is the bell.
+        # The wait ends as soon as the bell begins, when its strike may be
+        # all the recording holds of it yet.
         check(sounds[0].kind == "quarter prelude"
               and sounds[1].kind in ("quarter bell", "strike alone"),
               f"expected the quarter prelude and the quarter bell, the server played:\n"
