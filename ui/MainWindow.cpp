@@ -183,6 +183,7 @@ void MainWindow::setVisible(bool visible) {
             edit->lineEdit();
         }
         orderTabs();
+        linkLabels();
     }
     QMainWindow::setVisible(visible);
 }
@@ -299,15 +300,15 @@ void MainWindow::showPaused(const QDateTime& until) {
 }
 
 void MainWindow::showRunning(bool running) {
-    m_startButton->setCaption(running ? tr("Stop") : tr("Start"));
+    m_startButton->setCaption(running ? tr("Sto&p") : tr("St&art"));
 }
 
 void MainWindow::showSittingLeft(int minutes) {
-    m_sitLabel->setCaption(tr("Sitting Time: %1").arg(minutes));
+    m_sitLabel->setCaption(tr("&Sitting Time: %1").arg(minutes));
 }
 
 void MainWindow::showWalkingLeft(int minutes) {
-    m_walkLabel->setCaption(tr("Walking Time: %1").arg(minutes));
+    m_walkLabel->setCaption(tr("Wal&king Time: %1").arg(minutes));
 }
 
 void MainWindow::showClockValue(const std::function<void()>& show) {

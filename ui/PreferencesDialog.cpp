@@ -30,11 +30,11 @@ QString percentText(int percent) {
 } // namespace
 
 PreferencesDialog::PreferencesDialog(QWidget* parent)
-    : QDialog(parent), m_ringOnly(new QCheckBox(tr("Ring only between"), this)),
+    : QDialog(parent), m_ringOnly(new QCheckBox(tr("&Ring only between"), this)),
       m_ringFrom(makeTimeEdit(QStringLiteral("teRingFrom"), this)),
       m_ringTo(makeTimeEdit(QStringLiteral("teRingTo"), this)),
       m_volume(new QSlider(Qt::Horizontal, this)), m_volumePercent(new QLabel(this)),
-      m_try(new QPushButton(tr("Try"), this)) {
+      m_try(new QPushButton(tr("&Try"), this)) {
     setObjectName(QStringLiteral("PreferencesDialog"));
     setWindowTitle(tr("Preferences"));
     m_ringOnly->setObjectName(QStringLiteral("cbRingOnly"));
@@ -86,7 +86,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     m_try->setObjectName(QStringLiteral("btnTry"));
     m_try->setAutoDefault(false);
     connect(m_try, &QPushButton::clicked, this, [this] { emit tryVolume(m_volume->value()); });
-    auto* volumeLabel = new QLabel(tr("Bell volume"), this);
+    auto* volumeLabel = new QLabel(tr("Bell &volume"), this);
     volumeLabel->setBuddy(m_volume);
     auto* volume = new QHBoxLayout;
     volume->addWidget(volumeLabel);
@@ -101,7 +101,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     m_intervalMinutes->setRange(0, quiet::kMaxIntervalMinutes);
     m_intervalMinutes->setAccessibleName(tr("Interval bell every N minutes while sitting"));
     m_intervalMinutes->setToolTip(tr("0: no interval bell"));
-    auto* intervalLabel = new QLabel(tr("Interval bell every"), this);
+    auto* intervalLabel = new QLabel(tr("&Interval bell every"), this);
     intervalLabel->setBuddy(m_intervalMinutes);
     auto* interval = new QHBoxLayout;
     interval->addWidget(intervalLabel);

@@ -69,7 +69,9 @@ SittingsWindow::SittingsWindow(QWidget* parent)
     layout->addWidget(calSittings, 0, Qt::AlignLeft);
     layout->addWidget(legend, 0, Qt::AlignLeft);
     layout->addLayout(totals);
-    layout->addWidget(new QLabel(tr("Latest sittings"), filled));
+    auto* latestLabel = new QLabel(tr("&Latest sittings"), filled);
+    latestLabel->setBuddy(lstLatest);
+    layout->addWidget(latestLabel);
     layout->addWidget(lstLatest, 1);
     layout->addWidget(lblSkipped);
 
