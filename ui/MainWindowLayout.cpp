@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLayout>
 #include <QMenuBar>
+#include <QToolButton>
 #include <utility>
 
 namespace {
@@ -133,11 +134,13 @@ void MainWindow::buildLayout() {
                        client),
         names::kModeGroup, 16, 16, 209, 97);
     hint(m_modeGroup, tr("Select mode you would like clock to use"));
+    m_modeGroup->setAccessibleName(tr("Bell mode"));
 
     m_randomPanel = place(new Panel(client), names::kRandomPanel, 232, 72, 185, 41);
     hint(m_randomPanel, tr("Average number of times clock will ring in 8 hours"));
     m_timesPerDayEdit = place(new SpinEdit(m_randomPanel), names::kTimesPerDayEdit, 8, 6, 49, 26);
     setUpSpinEdit(m_timesPerDayEdit, Setting::TimesPerDay);
+    m_timesPerDayEdit->setAccessibleName(tr("Times per day"));
     place(new Label(tr("Times Per &Day"), m_randomPanel), names::kTimesPerDayLabel, 65, 9, 96, 16);
 
     m_bellPanel = place(new Panel(client), names::kBellPanel, 16, 120, 401, 41);
@@ -145,16 +148,22 @@ void MainWindow::buildLayout() {
     m_bellFileEdit = place(new Edit(settingDefault(Setting::Bell), m_bellPanel),
                            names::kBellFileEdit, 9, 9, 231, 24);
     hint(m_bellFileEdit, tr("Double Click to select a different sound file"));
+    m_bellFileEdit->setAccessibleName(tr("Main bell sound file"));
     place(new Label(tr("Main &Bell"), m_bellPanel), names::kBellLabel, 249, 10, 62, 16);
     m_bellPlayerBar = makePlayerBar(names::kBellPlayer, m_players->bellPlayer(), m_bellPanel);
+    m_bellPlayerBar->playButton()->setAccessibleName(tr("Play the main bell"));
+    m_bellPlayerBar->stopButton()->setAccessibleName(tr("Stop the main bell"));
 
     m_quarterPanel = place(new Panel(client), names::kQuarterPanel, 16, 168, 401, 41);
     hint(m_quarterPanel, tr("This sound rings each 15 minutes"));
     m_quarterFileEdit = place(new Edit(settingDefault(Setting::Quarter), m_quarterPanel),
                               names::kQuarterFileEdit, 8, 10, 233, 24);
     hint(m_quarterFileEdit, tr("Double Click to select a different sound file"));
+    m_quarterFileEdit->setAccessibleName(tr("Quarter bell sound file"));
     place(new Label(tr("&Quarters"), m_quarterPanel), names::kQuarterLabel, 248, 9, 56, 16);
     m_tapPlayerBar = makePlayerBar(names::kTapPlayer, m_players->tapPlayer(), m_quarterPanel);
+    m_tapPlayerBar->playButton()->setAccessibleName(tr("Play the quarter bell"));
+    m_tapPlayerBar->stopButton()->setAccessibleName(tr("Stop the quarter bell"));
 
     m_chimesPanel = place(new Panel(client, tr("Chimes")), names::kChimesPanel, 16, 216, 401, 41);
     hint(m_chimesPanel, tr("This mode rings like a standard chiming clock"));
@@ -173,6 +182,7 @@ void MainWindow::buildLayout() {
     m_sitLabel->resize(130, 16);
     m_sitEdit = place(new SpinEdit(m_timerPanel), names::kSitEdit, 152, 30, 49, 26);
     setUpSpinEdit(m_sitEdit, Setting::SittingMinutes);
+    m_sitEdit->setAccessibleName(tr("Sitting time in minutes"));
     hint(m_sitEdit, tr("Time between first and second sets of bells"));
     m_loopBox = place(new QCheckBox(tr("&Multiple sittings"), m_timerPanel), names::kLoopBox, 248,
                       32, 137, 17);
@@ -181,6 +191,7 @@ void MainWindow::buildLayout() {
                         63, 124, 16);
     m_walkEdit = place(new SpinEdit(m_timerPanel), names::kWalkEdit, 152, 59, 49, 26);
     setUpSpinEdit(m_walkEdit, Setting::WalkingMinutes);
+    m_walkEdit->setAccessibleName(tr("Walking time in minutes"));
     hint(m_walkEdit, tr("Set this to 0 to eliminate walking period"));
     m_startButton =
         place(new Button(tr("St&art"), m_timerPanel), names::kStartButton, 258, 58, 80, 25);

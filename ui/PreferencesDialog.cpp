@@ -67,6 +67,8 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
         auto* box = new QCheckBox(locale.standaloneDayName(day, QLocale::ShortFormat), this);
         box->setObjectName(QStringLiteral("cbDay%1").arg(day));
         box->setToolTip(locale.standaloneDayName(day, QLocale::LongFormat));
+        // "Mon" alone says little to a listener.
+        box->setAccessibleName(locale.standaloneDayName(day, QLocale::LongFormat));
         days->addWidget(box);
         m_days[static_cast<std::size_t>(day - 1)] = box;
     }
@@ -85,6 +87,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
             [this](int percent) { m_volumePercent->setText(percentText(percent)); });
     m_try->setObjectName(QStringLiteral("btnTry"));
     m_try->setAutoDefault(false);
+    m_try->setAccessibleName(tr("Play the main bell at this volume"));
     connect(m_try, &QPushButton::clicked, this, [this] { emit tryVolume(m_volume->value()); });
     auto* volumeLabel = new QLabel(tr("Bell &volume"), this);
     volumeLabel->setBuddy(m_volume);
