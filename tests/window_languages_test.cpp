@@ -1,7 +1,10 @@
 // The windows in English and in every shipped language: each caption's
-// mnemonic is one key that no other caption of its window or menu takes.
+// mnemonic is one key that no other caption of its window or menu takes, and
+// the main window keeps its designed size with every text whole and clear of
+// the other controls.
 
 #include "platform/Translations.h"
+#include "platform/widgets/Controls.h"
 #include "ui/MainWindow.h"
 #include "ui/PauseMenu.h"
 #include "ui/PreferencesDialog.h"
@@ -12,6 +15,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QFontDatabase>
 #include <QHash>
 #include <QKeySequence>
 #include <QLabel>
@@ -132,6 +137,104 @@ TEST_P(InEveryLanguage, EveryMnemonicIsOneKeyNoOtherInItsWindowOrMenuTakes) {
                          return !control->objectName().startsWith(QLatin1String("cbDay")) &&
                                 !control->objectName().endsWith(QLatin1String("Button"));
                      }));
+}
+
+QString translated(const char* source) {
+    return QCoreApplication::translate("MainWindow", source);
+}
+
+// Where a control's text goes beyond the place the window gives it.
+QStringList clipped(const QWidget& client) {
+    QStringList found;
+    const auto check = [&found](const QWidget* control, const QString& text) {
+        // The style's own height for a box or a radio button may exceed a
+        // designed row; the text's lines must not.
+        const QSize needed(control->sizeHint().width(), control->fontMetrics().height());
+        if (needed.width() > control->width() || needed.height() > control->height()) {
+            found << QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6")
+                         .arg(control->objectName(), text)
+                         .arg(needed.width())
+                         .arg(needed.height())
+                         .arg(control->width())
+                         .arg(control->height());
+        }
+    };
+    for (const QAbstractButton* button : client.findChildren<QAbstractButton*>()) {
+        if (!button->text().isEmpty()) {
+            check(button, button->text());
+        }
+    }
+    // The clock's time narrows its own font to fit.
+    for (const QLabel* label : client.findChildren<QLabel*>()) {
+        if (label->objectName() != QLatin1String("lblTime")) {
+            check(label, label->text());
+        }
+    }
+    // A panel's caption is drawn in its middle, among its controls.
+    for (const Panel* panel : client.findChildren<Panel*>()) {
+        if (panel->caption().isEmpty()) {
+            continue;
+        }
+        const QSize size = panel->fontMetrics().size(0, panel->caption());
+        const QRect text(
+            QPoint((panel->width() - size.width()) / 2, (panel->height() - size.height()) / 2),
+            size);
+        bool clear = panel->rect().contains(text);
+        for (const QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            clear = clear && !control->geometry().intersects(text);
+        }
+        if (!clear) {
+            found << panel->objectName() + QStringLiteral(" \"") + panel->caption() +
+                         QStringLiteral("\" runs into its controls or edges");
+        }
+    }
+    return found;
+}
+
+// Controls of one parent that cover each other; a text that fits its
+// control then stays clear of the others.
+QStringList overlapping(const QWidget& client) {
+    QStringList found;
+    QList<const QWidget*> parents{&client};
+    for (const QWidget* parent : client.findChildren<QWidget*>()) {
+        parents << parent;
+    }
+    for (const QWidget* parent : parents) {
+        const QList<QWidget*> controls = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                if (controls[i]->geometry().intersects(controls[j]->geometry()) &&
+                    parent->layout() == nullptr) {
+                    found << controls[i]->objectName() + QStringLiteral(" and ") +
+                                 controls[j]->objectName();
+                }
+            }
+        }
+    }
+    return found;
+}
+
+TEST_P(InEveryLanguage, TheMainWindowKeepsItsSizeAndEveryTextFitsClearOfTheOthers) {
+    if (GetParam() == "ja" && QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) {
+        GTEST_SKIP() << "no font for Japanese is installed (Debian's fonts-noto-cjk or "
+                        "fonts-ipafont): its glyphs cannot be measured";
+    }
+    WindowOverFakes fakes;
+    MainWindow& window = *fakes.window;
+    window.show();
+    const QWidget* client = window.findChild<QWidget*>(QStringLiteral("client"));
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->size(), QSize(432, 359));
+    EXPECT_EQ(clipped(*client).join(QStringLiteral("; ")).toStdString(), "");
+    EXPECT_EQ(overlapping(*client).join(QStringLiteral("; ")).toStdString(), "");
+
+    // The captions the timer shows while it runs.
+    window.findChild<Label*>(QStringLiteral("lblSittingTime"))
+        ->setCaption(translated("&Sitting Time: %1").arg(99));
+    window.findChild<Label*>(QStringLiteral("lblTime2"))
+        ->setCaption(translated("Wal&king Time: %1").arg(99));
+    window.findChild<Button*>(QStringLiteral("bTimerStart"))->setCaption(translated("Sto&p"));
+    EXPECT_EQ(clipped(*client).join(QStringLiteral("; ")).toStdString(), "") << "while running";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InEveryLanguage, ::testing::ValuesIn(everyLanguage()),

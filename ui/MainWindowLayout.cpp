@@ -141,7 +141,10 @@ void MainWindow::buildLayout() {
     m_timesPerDayEdit = place(new SpinEdit(m_randomPanel), names::kTimesPerDayEdit, 8, 6, 49, 26);
     setUpSpinEdit(m_timesPerDayEdit, Setting::TimesPerDay);
     m_timesPerDayEdit->setAccessibleName(tr("Times per day"));
-    place(new Label(tr("Times Per &Day"), m_randomPanel), names::kTimesPerDayLabel, 65, 9, 96, 16);
+    // The labels reach as far as the next control or their panel's edge,
+    // beyond their designed widths: a desktop's font or another language
+    // may need the room, and a label cut short loses its last letters.
+    place(new Label(tr("Times Per &Day"), m_randomPanel), names::kTimesPerDayLabel, 65, 9, 112, 16);
 
     m_bellPanel = place(new Panel(client), names::kBellPanel, 16, 120, 401, 41);
     hint(m_bellPanel, tr("This sound rings each hour"));
@@ -149,7 +152,7 @@ void MainWindow::buildLayout() {
                            names::kBellFileEdit, 9, 9, 231, 24);
     hint(m_bellFileEdit, tr("Double Click to select a different sound file"));
     m_bellFileEdit->setAccessibleName(tr("Main bell sound file"));
-    place(new Label(tr("Main &Bell"), m_bellPanel), names::kBellLabel, 249, 10, 62, 16);
+    place(new Label(tr("Main &Bell"), m_bellPanel), names::kBellLabel, 249, 10, 84, 16);
     m_bellPlayerBar = makePlayerBar(names::kBellPlayer, m_players->bellPlayer(), m_bellPanel);
     m_bellPlayerBar->playButton()->setAccessibleName(tr("Play the main bell"));
     m_bellPlayerBar->stopButton()->setAccessibleName(tr("Stop the main bell"));
@@ -160,7 +163,7 @@ void MainWindow::buildLayout() {
                               names::kQuarterFileEdit, 8, 10, 233, 24);
     hint(m_quarterFileEdit, tr("Double Click to select a different sound file"));
     m_quarterFileEdit->setAccessibleName(tr("Quarter bell sound file"));
-    place(new Label(tr("&Quarters"), m_quarterPanel), names::kQuarterLabel, 248, 9, 56, 16);
+    place(new Label(tr("&Quarters"), m_quarterPanel), names::kQuarterLabel, 248, 9, 84, 16);
     m_tapPlayerBar = makePlayerBar(names::kTapPlayer, m_players->tapPlayer(), m_quarterPanel);
     m_tapPlayerBar->playButton()->setAccessibleName(tr("Play the quarter bell"));
     m_tapPlayerBar->stopButton()->setAccessibleName(tr("Stop the quarter bell"));
@@ -175,7 +178,7 @@ void MainWindow::buildLayout() {
     hint(m_timerPanel,
          tr("This timer will ring bells to start meditation, transition to walking or "
             "resting, then resume daily activity"));
-    place(new Label(tr("Meditation Timer"), m_timerPanel), names::kTimerTitle, 156, 7, 109, 16);
+    place(new Label(tr("Meditation Timer"), m_timerPanel), names::kTimerTitle, 156, 7, 160, 16);
     m_sitLabel =
         place(new Label(tr("&Sitting Time"), m_timerPanel), names::kSitLabel, 16, 32, 77, 16);
     // Counts grow the text beyond the designed width.
