@@ -85,7 +85,7 @@ Es werden keine Argumente angenommen; ein zweiter Start zeigt die laufende Uhr.<
     </message>
     <message>
         <source>Taps and strikes</source>
-        <translation>Anschläge und Schläge</translation>
+        <translation>Anschläge und Stundenschläge</translation>
     </message>
     <message>
         <source>Choose Principle Sound</source>
