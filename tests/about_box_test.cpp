@@ -153,7 +153,7 @@ TEST_F(AboutBoxTest, TextsAndFonts) {
         EXPECT_FALSE(label->text().isEmpty()) << name;
         EXPECT_TRUE(label->font().bold()) << name;
     }
-    EXPECT_EQ(child<QPushButton>("OKButton")->text(), QStringLiteral("OK"));
+    EXPECT_EQ(child<QPushButton>("OKButton")->text(), QStringLiteral("&OK"));
     EXPECT_FALSE(child<QPushButton>("OKButton")->icon().isNull()) << "the check-mark glyph";
     EXPECT_TRUE(child<QPushButton>("OKButton")->font().bold());
 }

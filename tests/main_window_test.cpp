@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStyle>
@@ -87,19 +89,19 @@ TEST_F(MainWindowTest, ControlsSitAtTheirPlaces) {
         {"rgBellSelect", "client", {16, 16, 209, 97}},
         {"pnlRandom", "client", {232, 72, 185, 41}},
         {"seTimesPerDay", "pnlRandom", {8, 6, 49, 26}},
-        {"lblTimesPerDay", "pnlRandom", {65, 9, 96, 16}},
+        {"lblTimesPerDay", "pnlRandom", {65, 9, 112, 16}},
         {"pnlBell", "client", {16, 120, 401, 41}},
         {"edtBellSound", "pnlBell", {9, 9, 231, 24}},
-        {"lblBell", "pnlBell", {249, 10, 62, 16}},
+        {"lblBell", "pnlBell", {249, 10, 84, 16}},
         {"MediaPlayer1", "pnlBell", {336, 8, 57, 25}},
         {"pnlQuarter", "client", {16, 168, 401, 41}},
         {"edtQuarterSound", "pnlQuarter", {8, 10, 233, 24}},
-        {"lblQuarterHour", "pnlQuarter", {248, 9, 56, 16}},
+        {"lblQuarterHour", "pnlQuarter", {248, 9, 84, 16}},
         {"MediaPlayer2", "pnlQuarter", {336, 8, 57, 25}},
         {"pnlChimes", "client", {16, 216, 401, 41}},
         {"btnChimes", "pnlChimes", {295, 8, 97, 25}},
         {"pTimer", "client", {16, 264, 401, 89}},
-        {"Label1", "pTimer", {156, 7, 109, 16}},
+        {"Label1", "pTimer", {156, 7, 160, 16}},
         {"seSitTimer", "pTimer", {152, 30, 49, 26}},
         {"cbLoop", "pTimer", {248, 32, 137, 17}},
         {"lblTime2", "pTimer", {18, 63, 124, 16}},
@@ -155,18 +157,18 @@ TEST_F(MainWindowTest, SoundDialogOpensInTheSoundsFolderUntilAFileIsChosen) {
 TEST_F(MainWindowTest, TextsDefaultsAndLimits) {
     EXPECT_EQ(control<Edit>("edtBellSound")->text(), QStringLiteral("bell.wav"));
     EXPECT_EQ(control<Edit>("edtQuarterSound")->text(), QStringLiteral("sbell.wav"));
-    EXPECT_EQ(control<Label>("lblTime2")->text(), QStringLiteral("Walk or Rest Time "));
-    EXPECT_EQ(control<Label>("lblSittingTime")->text(), QStringLiteral("Sitting Time"));
+    EXPECT_EQ(control<Label>("lblTime2")->text(), QStringLiteral("Wal&k or Rest Time "));
+    EXPECT_EQ(control<Label>("lblSittingTime")->text(), QStringLiteral("&Sitting Time"));
     EXPECT_EQ(control<Label>("Label1")->text(), QStringLiteral("Meditation Timer"));
-    EXPECT_EQ(control<Label>("lblTimesPerDay")->text(), QStringLiteral("Times Per Day"));
-    EXPECT_EQ(control<Label>("lblBell")->text(), QStringLiteral("Main Bell"));
-    EXPECT_EQ(control<Label>("lblQuarterHour")->text(), QStringLiteral("Quarters"));
-    EXPECT_EQ(control<Button>("btnChimes")->text(), QStringLiteral("Test"));
-    EXPECT_EQ(control<Button>("bTimerStart")->text(), QStringLiteral("Start"));
-    EXPECT_EQ(control<QCheckBox>("cbLoop")->text(), QStringLiteral("Multiple sittings"));
+    EXPECT_EQ(control<Label>("lblTimesPerDay")->text(), QStringLiteral("Times Per &Day"));
+    EXPECT_EQ(control<Label>("lblBell")->text(), QStringLiteral("Main &Bell"));
+    EXPECT_EQ(control<Label>("lblQuarterHour")->text(), QStringLiteral("&Quarters"));
+    EXPECT_EQ(control<Button>("btnChimes")->text(), QStringLiteral("&Test"));
+    EXPECT_EQ(control<Button>("bTimerStart")->text(), QStringLiteral("St&art"));
+    EXPECT_EQ(control<QCheckBox>("cbLoop")->text(), QStringLiteral("&Multiple sittings"));
     EXPECT_FALSE(control<QCheckBox>("cbLoop")->isChecked());
     EXPECT_EQ(control<Panel>("pnlChimes")->caption(), QStringLiteral("Chimes"));
-    const QStringList items = {"Hourly", "15 Minutes", "Westminster Chimes", "Random"};
+    const QStringList items = {"H&ourly", "&15 Minutes", "&Westminster Chimes", "&Random"};
     for (int i = 0; i < items.size(); ++i) {
         EXPECT_EQ(control<RadioGroup>("rgBellSelect")->button(i)->text(), items[i]);
     }
@@ -183,6 +185,18 @@ TEST_F(MainWindowTest, TextsDefaultsAndLimits) {
         EXPECT_EQ(s.edit->minimum(), s.min);
         EXPECT_EQ(s.edit->maximum(), s.max);
         EXPECT_EQ(s.edit->step(), s.step);
+    }
+}
+
+// A label's mnemonic takes the focus to its edit, made at the first showing.
+TEST_F(MainWindowTest, LabelsLeadToTheirEdits) {
+    fm->show();
+    for (const auto& [label, edit] :
+         {std::pair{"lblTimesPerDay", "seTimesPerDay"}, std::pair{"lblBell", "edtBellSound"},
+          std::pair{"lblQuarterHour", "edtQuarterSound"}, std::pair{"lblSittingTime", "seSitTimer"},
+          std::pair{"lblTime2", "seWalkTimer"}}) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(control<QLabel>(label)->buddy(), control<DeferredLineEdit>(edit)->lineEdit());
     }
 }
 
@@ -235,14 +249,14 @@ TEST_F(MainWindowTest, Menus) {
     fm->show();
     const QList<QAction*> menus = fm->menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
-    EXPECT_EQ(menus[0]->text(), QStringLiteral("File"));
-    EXPECT_EQ(menus[1]->text(), QStringLiteral("Help"));
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("&Help"));
     const std::vector<std::tuple<QAction*, const char*, const char*>> items = {
-        {action("Minimize1"), "Minimize", "Keeps running in System Tray"},
-        {action("Preferences1"), "Preferences...", "When the bells may ring, and how loud"},
-        {action("Exit2"), "Exit", "Stops running but will run again after reboot"},
-        {action("Remove2"), "Remove", "Will not run again until program is restarted"},
-        {action("About1"), "About", ""},
+        {action("Minimize1"), "&Minimize", "Keeps running in System Tray"},
+        {action("Preferences1"), "&Preferences...", "When the bells may ring, and how loud"},
+        {action("Exit2"), "E&xit", "Stops running but will run again after reboot"},
+        {action("Remove2"), "&Remove", "Will not run again until program is restarted"},
+        {action("About1"), "&About", ""},
     };
     for (const auto& [action, caption, hint] : items) {
         EXPECT_EQ(action->text(), QLatin1String(caption));
@@ -250,7 +264,7 @@ TEST_F(MainWindowTest, Menus) {
     }
     const QList<QAction*> fileItems = menus[0]->menu()->actions();
     ASSERT_EQ(fileItems.size(), 5);
-    EXPECT_EQ(fileItems[2]->text(), QStringLiteral("Sittings..."));
+    EXPECT_EQ(fileItems[2]->text(), QStringLiteral("&Sittings..."));
     EXPECT_EQ(QList<QAction*>({fileItems[0], fileItems[1], fileItems[3], fileItems[4]}),
               QList<QAction*>({action("Minimize1"), action("Preferences1"), action("Exit2"),
                                action("Remove2")}));

@@ -28,10 +28,10 @@ QStringList visibleCaptions(const QMenu& menu) {
 class PauseMenuTest : public ::testing::Test {
 protected:
     PauseMenuTest() {
-        open = tray.addAction(QStringLiteral("Open"));
+        open = tray.addAction(QStringLiteral("&Open"));
         tray.setDefaultAction(open);
-        exit = tray.addAction(QStringLiteral("Exit"));
-        tray.addAction(QStringLiteral("Remove"));
+        exit = tray.addAction(QStringLiteral("E&xit"));
+        tray.addAction(QStringLiteral("&Remove"));
         items = new PauseMenuItems(&tray, exit);
         QObject::connect(items, &PauseMenuItems::pauseChosen,
                          [this](quiet::PauseLength length) { chosen.append(length); });
@@ -47,15 +47,15 @@ protected:
 };
 
 TEST_F(PauseMenuTest, ItemsSitBetweenOpenAndExitResumeOnlyWhilePaused) {
-    EXPECT_EQ(visibleCaptions(tray), (QStringList{"Open", "Pause bells", "Exit", "Remove"}));
+    EXPECT_EQ(visibleCaptions(tray), (QStringList{"&Open", "&Pause bells", "E&xit", "&Remove"}));
     items->setPaused(true);
     EXPECT_EQ(visibleCaptions(tray),
-              (QStringList{"Open", "Pause bells", "Resume bells", "Exit", "Remove"}));
+              (QStringList{"&Open", "&Pause bells", "Re&sume bells", "E&xit", "&Remove"}));
     items->setPaused(false);
-    EXPECT_EQ(visibleCaptions(tray), (QStringList{"Open", "Pause bells", "Exit", "Remove"}));
+    EXPECT_EQ(visibleCaptions(tray), (QStringList{"&Open", "&Pause bells", "E&xit", "&Remove"}));
     EXPECT_EQ(tray.defaultAction(), open) << "Open stays the default item";
     EXPECT_EQ(visibleCaptions(*items->pauseMenu()),
-              (QStringList{"For 1 hour", "For 3 hours", "Until tomorrow"}));
+              (QStringList{"For &1 hour", "For &3 hours", "&Until tomorrow"}));
 }
 
 TEST_F(PauseMenuTest, EachItemReportsItsChoice) {

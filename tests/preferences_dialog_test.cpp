@@ -93,7 +93,7 @@ TEST(PreferencesDialog, ControlsAndCaptions) {
     const Controls c(dialog);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Preferences"));
-    EXPECT_EQ(c.ringOnly->text(), QStringLiteral("Ring only between"));
+    EXPECT_EQ(c.ringOnly->text(), QStringLiteral("&Ring only between"));
     EXPECT_EQ(c.ringFrom->displayFormat(), QStringLiteral("HH:mm"));
     EXPECT_EQ(c.ringTo->displayFormat(), QStringLiteral("HH:mm"));
     EXPECT_LT(c.ringOnly->x(), c.ringFrom->x());
@@ -111,13 +111,13 @@ TEST(PreferencesDialog, ControlsAndCaptions) {
         }
     }
 
-    const QLabel* volumeLabel = labelWithText(dialog, QStringLiteral("Bell volume"));
+    const QLabel* volumeLabel = labelWithText(dialog, QStringLiteral("Bell &volume"));
     ASSERT_NE(volumeLabel, nullptr);
     EXPECT_EQ(volumeLabel->buddy(), c.volume);
     EXPECT_EQ(c.volume->orientation(), Qt::Horizontal);
     EXPECT_EQ(c.volume->minimum(), 0);
     EXPECT_EQ(c.volume->maximum(), 100);
-    EXPECT_EQ(c.tryButton->text(), QStringLiteral("Try"));
+    EXPECT_EQ(c.tryButton->text(), QStringLiteral("&Try"));
     EXPECT_TRUE(c.ok->isDefault()) << "Enter confirms, it does not play the bell";
     EXPECT_FALSE(c.tryButton->isDefault());
     EXPECT_NE(c.cancel, nullptr);

@@ -63,8 +63,8 @@ TEST(TranslatedWindows, GermanCaptionsInTheTrayMenuAndTheAboutBox) {
     auto* pause = new PauseMenuItems(&menu, menu.exitAction());
     pause->setPaused(true);
     EXPECT_EQ(menuTexts(menu),
-              QStringList({"Öffnen", "Glocken pausieren", "Für 1 Stunde", "Für 3 Stunden",
-                           "Bis morgen", "Pause beenden", "Beenden", "Entfernen"}));
+              QStringList({"&Öffnen", "Glocken &pausieren", "Für &1 Stunde", "Für &3 Stunden",
+                           "&Bis morgen", "Pause be&enden", "&Beenden", "Ent&fernen"}));
     AboutBox box;
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Info"));
     EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("Label5"))->text(),
@@ -95,7 +95,7 @@ TEST(TranslatedWindows, QtsOwnButtonsSpeakTheSameLanguage) {
 
 TEST(TranslatedWindows, EnglishAskedForIsTheEnglishWritten) {
     const QStringList written = everyCaption();
-    ASSERT_TRUE(written.contains(QStringLiteral("Resume bells")));
+    ASSERT_TRUE(written.contains(QStringLiteral("Re&sume bells")));
     Translations translations;
     ASSERT_TRUE(translations.install(kBuiltFolder, QStringLiteral("en")));
     EXPECT_EQ(everyCaption(), written);

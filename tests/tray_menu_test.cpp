@@ -32,9 +32,9 @@ TEST_F(TrayMenuTest, OpenIsBoldAndTheDefaultThenExitAndRemove) {
     EXPECT_EQ(names(), QStringList({"Open1", "Exit1", "Remove1"}));
     const QList<QAction*> actions = menu.actions();
     ASSERT_EQ(actions.size(), 3);
-    EXPECT_EQ(actions[0]->text(), QStringLiteral("Open"));
-    EXPECT_EQ(actions[1]->text(), QStringLiteral("Exit"));
-    EXPECT_EQ(actions[2]->text(), QStringLiteral("Remove"));
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("&Open"));
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("E&xit"));
+    EXPECT_EQ(actions[2]->text(), QStringLiteral("&Remove"));
     EXPECT_EQ(menu.defaultAction(), actions[0]);
     EXPECT_TRUE(actions[0]->font().bold());
     EXPECT_FALSE(actions[1]->font().bold());

@@ -32,12 +32,12 @@
         <translation>Quizá quieras ajustar el volumen del ordenador para que las campanas no te sobresalten a ti ni a tus visitas. Con un clic derecho en el icono de la bandeja del sistema puedes salir del programa por esta vez o quitarlo hasta que vuelvas a iniciarlo.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>Version = %1</source>
         <translation>Versión = %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
@@ -78,26 +78,312 @@ No admite argumentos; al iniciarlo de nuevo se muestra el reloj que ya está en 
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Bells</source>
+        <translation>Campanas</translation>
+    </message>
+    <message>
+        <source>Taps and strikes</source>
+        <translation>Toques y golpes</translation>
+    </message>
+    <message>
+        <source>Choose Principle Sound</source>
+        <translation>Elegir el sonido principal</translation>
+    </message>
+    <message>
+        <source>Choose 15 Minute Sound</source>
+        <translation>Elegir el sonido de los cuartos</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>St&amp;art</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Sitting Time: %1</source>
+        <translation>Tiempo &amp;sentado: %1</translation>
+    </message>
+    <message>
+        <source>Wal&amp;king Time: %1</source>
+        <translation>Ca&amp;minando: %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Sittings...</source>
+        <translation>&amp;Sesiones…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Click Go to preview sound</source>
+        <translation>Pulse Reproducir para escuchar el sonido</translation>
+    </message>
+    <message>
+        <source>H&amp;ourly</source>
+        <translation>Cada &amp;hora</translation>
+    </message>
+    <message>
+        <source>&amp;15 Minutes</source>
+        <translation>&amp;15 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;Westminster Chimes</source>
+        <translation>Carillón &amp;Westminster</translation>
+    </message>
+    <message>
+        <source>&amp;Random</source>
+        <translation>Al a&amp;zar</translation>
+    </message>
+    <message>
+        <source>Select mode you would like clock to use</source>
+        <translation>Elija cómo quiere que suene el reloj</translation>
+    </message>
+    <message>
+        <source>Bell mode</source>
+        <translation>Modo de las campanas</translation>
+    </message>
+    <message>
+        <source>Average number of times clock will ring in 8 hours</source>
+        <translation>Número medio de veces que sonará el reloj en 8 horas</translation>
+    </message>
+    <message>
+        <source>Times per day</source>
+        <translation>Veces al día</translation>
+    </message>
+    <message>
+        <source>Times Per &amp;Day</source>
+        <translation>&amp;Veces al día</translation>
+    </message>
+    <message>
+        <source>This sound rings each hour</source>
+        <translation>Este sonido suena cada hora</translation>
+    </message>
+    <message>
+        <source>Double Click to select a different sound file</source>
+        <translation>Haga doble clic para elegir otro archivo de sonido</translation>
+    </message>
+    <message>
+        <source>Main bell sound file</source>
+        <translation>Archivo de sonido de la campana principal</translation>
+    </message>
+    <message>
+        <source>Main &amp;Bell</source>
+        <translation>&amp;Campana</translation>
+    </message>
+    <message>
+        <source>Play the main bell</source>
+        <translation>Reproducir la campana principal</translation>
+    </message>
+    <message>
+        <source>Stop the main bell</source>
+        <translation>Detener la campana principal</translation>
+    </message>
+    <message>
+        <source>This sound rings each 15 minutes</source>
+        <translation>Este sonido suena cada cuarto de hora</translation>
+    </message>
+    <message>
+        <source>Quarter bell sound file</source>
+        <translation>Archivo de sonido de la campana de los cuartos</translation>
+    </message>
+    <message>
+        <source>&amp;Quarters</source>
+        <translation>Cuar&amp;tos</translation>
+    </message>
+    <message>
+        <source>Play the quarter bell</source>
+        <translation>Reproducir la campana de los cuartos</translation>
+    </message>
+    <message>
+        <source>Stop the quarter bell</source>
+        <translation>Detener la campana de los cuartos</translation>
+    </message>
+    <message>
+        <source>Chimes</source>
+        <translation>Carillón</translation>
+    </message>
+    <message>
+        <source>This mode rings like a standard chiming clock</source>
+        <translation>En este modo suena como un reloj de carillón corriente</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Probar</translation>
+    </message>
+    <message>
+        <source>Click to test Winchester mode</source>
+        <translation>Pulse para probar el carillón Westminster</translation>
+    </message>
+    <message>
+        <source>This timer will ring bells to start meditation, transition to walking or resting, then resume daily activity</source>
+        <translation>Este temporizador toca las campanas al empezar la meditación, al pasar a caminar o descansar y al volver a la actividad diaria</translation>
+    </message>
+    <message>
+        <source>Meditation Timer</source>
+        <translation>Meditación</translation>
+    </message>
+    <message>
+        <source>&amp;Sitting Time</source>
+        <translation>Tiempo &amp;sentado</translation>
+    </message>
+    <message>
+        <source>Sitting time in minutes</source>
+        <translation>Tiempo sentado en minutos</translation>
+    </message>
+    <message>
+        <source>Time between first and second sets of bells</source>
+        <translation>Tiempo entre la primera y la segunda serie de campanas</translation>
+    </message>
+    <message>
+        <source>&amp;Multiple sittings</source>
+        <translation>&amp;Repetir sesiones</translation>
+    </message>
+    <message>
+        <source>Will continue to alternate sitting and walking</source>
+        <translation>Seguirá alternando sentarse y caminar</translation>
+    </message>
+    <message>
+        <source>Wal&amp;k or Rest Time </source>
+        <translation>Ca&amp;minar o pausa</translation>
+    </message>
+    <message>
+        <source>Walking time in minutes</source>
+        <translation>Tiempo de caminar en minutos</translation>
+    </message>
+    <message>
+        <source>Set this to 0 to eliminate walking period</source>
+        <translation>Ponga 0 para suprimir el tiempo de caminar</translation>
+    </message>
+    <message>
+        <source>Press to start meditation timer at top of next minute</source>
+        <translation>Inicia el temporizador de meditación al comienzo del minuto siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Minimizar</translation>
+    </message>
+    <message>
+        <source>Keeps running in System Tray</source>
+        <translation>Sigue en marcha en la bandeja del sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Preferencias…</translation>
+    </message>
+    <message>
+        <source>When the bells may ring, and how loud</source>
+        <translation>Cuándo pueden sonar las campanas y con qué volumen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
+    <message>
+        <source>Stops running but will run again after reboot</source>
+        <translation>Se cierra, pero volverá a iniciarse al reiniciar el equipo</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Will not run again until program is restarted</source>
+        <translation>No volverá a iniciarse hasta que se abra de nuevo el programa</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+</context>
+<context>
     <name>PauseMenuItems</name>
     <message>
-        <source>For 1 hour</source>
-        <translation>Durante 1 hora</translation>
+        <source>For &amp;1 hour</source>
+        <translation>Durante &amp;1 hora</translation>
     </message>
     <message>
-        <source>For 3 hours</source>
-        <translation>Durante 3 horas</translation>
+        <source>For &amp;3 hours</source>
+        <translation>Durante &amp;3 horas</translation>
     </message>
     <message>
-        <source>Until tomorrow</source>
-        <translation>Hasta mañana</translation>
+        <source>&amp;Until tomorrow</source>
+        <translation>Hasta &amp;mañana</translation>
     </message>
     <message>
-        <source>Pause bells</source>
-        <translation>Pausar campanas</translation>
+        <source>&amp;Pause bells</source>
+        <translation>&amp;Pausar campanas</translation>
     </message>
     <message>
-        <source>Resume bells</source>
-        <translation>Reanudar campanas</translation>
+        <source>Re&amp;sume bells</source>
+        <translation>&amp;Reanudar campanas</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Ring only between</source>
+        <translation>&amp;Sonar solo entre</translation>
+    </message>
+    <message>
+        <source>&amp;Try</source>
+        <translation>&amp;Probar</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>The clock&apos;s bells ring from the first time until just before the second; 22:00 and 07:00 ring through the night</source>
+        <translation>Las campanas suenan desde la primera hora hasta justo antes de la segunda; 22:00 y 07:00 suenan durante la noche</translation>
+    </message>
+    <message>
+        <source>Ring from</source>
+        <translation>Sonar desde</translation>
+    </message>
+    <message>
+        <source>Ring until</source>
+        <translation>Sonar hasta</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>Play the main bell at this volume</source>
+        <translation>Reproducir la campana principal con este volumen</translation>
+    </message>
+    <message>
+        <source>Bell &amp;volume</source>
+        <translation>&amp;Volumen de las campanas</translation>
+    </message>
+    <message>
+        <source>Interval bell every N minutes while sitting</source>
+        <translation>Campana de intervalo cada N minutos durante la sesión</translation>
+    </message>
+    <message>
+        <source>0: no interval bell</source>
+        <translation>0: sin campana de intervalo</translation>
+    </message>
+    <message>
+        <source>&amp;Interval bell every</source>
+        <translation>Campana de &amp;intervalo cada</translation>
+    </message>
+    <message>
+        <source>minutes while sitting</source>
+        <translation>minutos durante la sesión</translation>
     </message>
 </context>
 <context>
@@ -132,18 +418,154 @@ No admite argumentos; al iniciarlo de nuevo se muestra el reloj que ya está en 
     </message>
 </context>
 <context>
+    <name>SittingsCalendar</name>
+    <message>
+        <source>Minutes sat each day, the last 26 weeks</source>
+        <translation>Minutos sentado cada día, en las últimas 26 semanas</translation>
+    </message>
+    <message>
+        <source>%1 days with a sitting</source>
+        <translation>%1 días con alguna sesión</translation>
+    </message>
+    <message>
+        <source>%1: %2 min</source>
+        <translation>%1: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>SittingsLegend</name>
+    <message>
+        <source>Shades, in minutes a day: %1</source>
+        <translation>Tonos, en minutos al día: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>%1+ min</source>
+        <translation>%1+ min</translation>
+    </message>
+</context>
+<context>
+    <name>SittingsWindow</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 día</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 días</translation>
+    </message>
+    <message>
+        <source>Sittings</source>
+        <translation>Sesiones</translation>
+    </message>
+    <message>
+        <source>No sittings yet. Start the meditation timer, and every sitting, finished or stopped, will show here.</source>
+        <translation>Aún no hay sesiones. Inicie el temporizador de meditación y cada sesión, terminada o detenida, aparecerá aquí.</translation>
+    </message>
+    <message>
+        <source>This week:</source>
+        <translation>Esta semana:</translation>
+    </message>
+    <message>
+        <source>This month:</source>
+        <translation>Este mes:</translation>
+    </message>
+    <message>
+        <source>All time:</source>
+        <translation>En total:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Racha actual:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>Racha más larga:</translation>
+    </message>
+    <message>
+        <source>Latest sittings</source>
+        <translation>Últimas sesiones</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sentado</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>&amp;Latest sittings</source>
+        <translation>Últimas &amp;sesiones</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 lines of the log could not be read and are left out.</source>
+        <translation>%1 líneas del registro no se pudieron leer y se han omitido.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 sittings</source>
+        <translation>%1 en %2 sesiones</translation>
+    </message>
+    <message>
+        <source> + %1 walking</source>
+        <translation> + %1 caminando</translation>
+    </message>
+    <message>
+        <source>, loop, %1 rounds</source>
+        <translation>, en bucle, %1 rondas</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>completada</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenida</translation>
+    </message>
+</context>
+<context>
+    <name>SpinEdit</name>
+    <message>
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Disminuir</translation>
+    </message>
+</context>
+<context>
     <name>TrayMenu</name>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;lir</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Quitar</translation>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
     </message>
 </context>
 <context>

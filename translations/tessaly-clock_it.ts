@@ -32,12 +32,12 @@
         <translation>Può essere utile regolare il volume del computer perché le campane non spaventino te o chi ti fa visita. Con un clic destro sull&apos;icona nell&apos;area di notifica puoi chiudere il programma per questa volta o rimuoverlo finché non lo avvii di nuovo.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Version = %1</source>
         <translation>Versione = %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -78,26 +78,312 @@ Non accetta argomenti; un secondo avvio mostra l&apos;orologio già in esecuzion
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Bells</source>
+        <translation>Campane</translation>
+    </message>
+    <message>
+        <source>Taps and strikes</source>
+        <translation>Rintocchi e colpi</translation>
+    </message>
+    <message>
+        <source>Choose Principle Sound</source>
+        <translation>Scegli il suono principale</translation>
+    </message>
+    <message>
+        <source>Choose 15 Minute Sound</source>
+        <translation>Scegli il suono dei quarti</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>F&amp;erma</translation>
+    </message>
+    <message>
+        <source>St&amp;art</source>
+        <translation>Avv&amp;ia</translation>
+    </message>
+    <message>
+        <source>&amp;Sitting Time: %1</source>
+        <translation>&amp;Tempo seduti: %1</translation>
+    </message>
+    <message>
+        <source>Wal&amp;king Time: %1</source>
+        <translation>Ca&amp;mmino: %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Sittings...</source>
+        <translation>&amp;Sedute…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Click Go to preview sound</source>
+        <translation>Fai clic su Riproduci per ascoltare il suono</translation>
+    </message>
+    <message>
+        <source>H&amp;ourly</source>
+        <translation>Ogni &amp;ora</translation>
+    </message>
+    <message>
+        <source>&amp;15 Minutes</source>
+        <translation>&amp;15 minuti</translation>
+    </message>
+    <message>
+        <source>&amp;Westminster Chimes</source>
+        <translation>Rintocchi &amp;Westminster</translation>
+    </message>
+    <message>
+        <source>&amp;Random</source>
+        <translation>Ca&amp;suale</translation>
+    </message>
+    <message>
+        <source>Select mode you would like clock to use</source>
+        <translation>Scegli come deve suonare l&apos;orologio</translation>
+    </message>
+    <message>
+        <source>Bell mode</source>
+        <translation>Modalità delle campane</translation>
+    </message>
+    <message>
+        <source>Average number of times clock will ring in 8 hours</source>
+        <translation>Numero medio di rintocchi in 8 ore</translation>
+    </message>
+    <message>
+        <source>Times per day</source>
+        <translation>Volte al giorno</translation>
+    </message>
+    <message>
+        <source>Times Per &amp;Day</source>
+        <translation>&amp;Volte al dì</translation>
+    </message>
+    <message>
+        <source>This sound rings each hour</source>
+        <translation>Questo suono rintocca ogni ora</translation>
+    </message>
+    <message>
+        <source>Double Click to select a different sound file</source>
+        <translation>Doppio clic per scegliere un altro file audio</translation>
+    </message>
+    <message>
+        <source>Main bell sound file</source>
+        <translation>File audio della campana principale</translation>
+    </message>
+    <message>
+        <source>Main &amp;Bell</source>
+        <translation>&amp;Campana</translation>
+    </message>
+    <message>
+        <source>Play the main bell</source>
+        <translation>Riproduci la campana principale</translation>
+    </message>
+    <message>
+        <source>Stop the main bell</source>
+        <translation>Ferma la campana principale</translation>
+    </message>
+    <message>
+        <source>This sound rings each 15 minutes</source>
+        <translation>Questo suono rintocca ogni quarto d&apos;ora</translation>
+    </message>
+    <message>
+        <source>Quarter bell sound file</source>
+        <translation>File audio della campana dei quarti</translation>
+    </message>
+    <message>
+        <source>&amp;Quarters</source>
+        <translation>&amp;Quarti</translation>
+    </message>
+    <message>
+        <source>Play the quarter bell</source>
+        <translation>Riproduci la campana dei quarti</translation>
+    </message>
+    <message>
+        <source>Stop the quarter bell</source>
+        <translation>Ferma la campana dei quarti</translation>
+    </message>
+    <message>
+        <source>Chimes</source>
+        <translation>Rintocchi</translation>
+    </message>
+    <message>
+        <source>This mode rings like a standard chiming clock</source>
+        <translation>In questa modalità suona come un comune orologio a rintocchi</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Prova</translation>
+    </message>
+    <message>
+        <source>Click to test Winchester mode</source>
+        <translation>Fai clic per provare i rintocchi Westminster</translation>
+    </message>
+    <message>
+        <source>This timer will ring bells to start meditation, transition to walking or resting, then resume daily activity</source>
+        <translation>Il timer suona le campane per iniziare la meditazione, per passare al cammino o al riposo e per tornare alle attività del giorno</translation>
+    </message>
+    <message>
+        <source>Meditation Timer</source>
+        <translation>Meditazione</translation>
+    </message>
+    <message>
+        <source>&amp;Sitting Time</source>
+        <translation>&amp;Tempo seduti</translation>
+    </message>
+    <message>
+        <source>Sitting time in minutes</source>
+        <translation>Tempo seduti in minuti</translation>
+    </message>
+    <message>
+        <source>Time between first and second sets of bells</source>
+        <translation>Tempo tra la prima e la seconda serie di campane</translation>
+    </message>
+    <message>
+        <source>&amp;Multiple sittings</source>
+        <translation>Sedute &amp;ripetute</translation>
+    </message>
+    <message>
+        <source>Will continue to alternate sitting and walking</source>
+        <translation>Continuerà ad alternare seduta e cammino</translation>
+    </message>
+    <message>
+        <source>Wal&amp;k or Rest Time </source>
+        <translation>Ca&amp;mmino o riposo</translation>
+    </message>
+    <message>
+        <source>Walking time in minutes</source>
+        <translation>Tempo di cammino in minuti</translation>
+    </message>
+    <message>
+        <source>Set this to 0 to eliminate walking period</source>
+        <translation>Imposta 0 per togliere il cammino</translation>
+    </message>
+    <message>
+        <source>Press to start meditation timer at top of next minute</source>
+        <translation>Avvia il timer di meditazione all&apos;inizio del minuto successivo</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>Ri&amp;duci a icona</translation>
+    </message>
+    <message>
+        <source>Keeps running in System Tray</source>
+        <translation>Resta attivo nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Preferenze…</translation>
+    </message>
+    <message>
+        <source>When the bells may ring, and how loud</source>
+        <translation>Quando le campane possono suonare, e a che volume</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Stops running but will run again after reboot</source>
+        <translation>Si chiude, ma ripartirà al riavvio del computer</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Will not run again until program is restarted</source>
+        <translation>Non ripartirà finché il programma non verrà riavviato</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+</context>
+<context>
     <name>PauseMenuItems</name>
     <message>
-        <source>For 1 hour</source>
-        <translation>Per 1 ora</translation>
+        <source>For &amp;1 hour</source>
+        <translation>Per &amp;1 ora</translation>
     </message>
     <message>
-        <source>For 3 hours</source>
-        <translation>Per 3 ore</translation>
+        <source>For &amp;3 hours</source>
+        <translation>Per &amp;3 ore</translation>
     </message>
     <message>
-        <source>Until tomorrow</source>
-        <translation>Fino a domani</translation>
+        <source>&amp;Until tomorrow</source>
+        <translation>Fino a &amp;domani</translation>
     </message>
     <message>
-        <source>Pause bells</source>
-        <translation>Metti in pausa le campane</translation>
+        <source>&amp;Pause bells</source>
+        <translation>Metti in &amp;pausa le campane</translation>
     </message>
     <message>
-        <source>Resume bells</source>
-        <translation>Riprendi le campane</translation>
+        <source>Re&amp;sume bells</source>
+        <translation>Riprendi le &amp;campane</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Ring only between</source>
+        <translation>&amp;Suona solo tra</translation>
+    </message>
+    <message>
+        <source>&amp;Try</source>
+        <translation>&amp;Prova</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>The clock&apos;s bells ring from the first time until just before the second; 22:00 and 07:00 ring through the night</source>
+        <translation>Le campane suonano dal primo orario fino a poco prima del secondo; 22:00 e 07:00 suonano per tutta la notte</translation>
+    </message>
+    <message>
+        <source>Ring from</source>
+        <translation>Suona dalle</translation>
+    </message>
+    <message>
+        <source>Ring until</source>
+        <translation>Suona fino alle</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>Play the main bell at this volume</source>
+        <translation>Riproduci la campana principale a questo volume</translation>
+    </message>
+    <message>
+        <source>Bell &amp;volume</source>
+        <translation>&amp;Volume delle campane</translation>
+    </message>
+    <message>
+        <source>Interval bell every N minutes while sitting</source>
+        <translation>Campana a intervalli ogni N minuti durante la seduta</translation>
+    </message>
+    <message>
+        <source>0: no interval bell</source>
+        <translation>0: nessuna campana a intervalli</translation>
+    </message>
+    <message>
+        <source>&amp;Interval bell every</source>
+        <translation>Campana a &amp;intervalli ogni</translation>
+    </message>
+    <message>
+        <source>minutes while sitting</source>
+        <translation>minuti durante la seduta</translation>
     </message>
 </context>
 <context>
@@ -132,18 +418,154 @@ Non accetta argomenti; un secondo avvio mostra l&apos;orologio già in esecuzion
     </message>
 </context>
 <context>
+    <name>SittingsCalendar</name>
+    <message>
+        <source>Minutes sat each day, the last 26 weeks</source>
+        <translation>Minuti seduti ogni giorno, nelle ultime 26 settimane</translation>
+    </message>
+    <message>
+        <source>%1 days with a sitting</source>
+        <translation>%1 giorni con una seduta</translation>
+    </message>
+    <message>
+        <source>%1: %2 min</source>
+        <translation>%1: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>SittingsLegend</name>
+    <message>
+        <source>Shades, in minutes a day: %1</source>
+        <translation>Sfumature, in minuti al giorno: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>%1+ min</source>
+        <translation>%1+ min</translation>
+    </message>
+</context>
+<context>
+    <name>SittingsWindow</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 giorno</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 giorni</translation>
+    </message>
+    <message>
+        <source>Sittings</source>
+        <translation>Sedute</translation>
+    </message>
+    <message>
+        <source>No sittings yet. Start the meditation timer, and every sitting, finished or stopped, will show here.</source>
+        <translation>Ancora nessuna seduta. Avvia il timer di meditazione: ogni seduta, completata o interrotta, comparirà qui.</translation>
+    </message>
+    <message>
+        <source>This week:</source>
+        <translation>Questa settimana:</translation>
+    </message>
+    <message>
+        <source>This month:</source>
+        <translation>Questo mese:</translation>
+    </message>
+    <message>
+        <source>All time:</source>
+        <translation>In totale:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Serie attuale:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>Serie più lunga:</translation>
+    </message>
+    <message>
+        <source>Latest sittings</source>
+        <translation>Ultime sedute</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Seduti</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>&amp;Latest sittings</source>
+        <translation>&amp;Ultime sedute</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 lines of the log could not be read and are left out.</source>
+        <translation>%1 righe del registro non sono leggibili e sono state escluse.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 sittings</source>
+        <translation>%1 in %2 sedute</translation>
+    </message>
+    <message>
+        <source> + %1 walking</source>
+        <translation> + %1 di cammino</translation>
+    </message>
+    <message>
+        <source>, loop, %1 rounds</source>
+        <translation>, a ciclo, %1 giri</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>completata</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>interrotta</translation>
+    </message>
+</context>
+<context>
+    <name>SpinEdit</name>
+    <message>
+        <source>Increase</source>
+        <translation>Aumenta</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuisci</translation>
+    </message>
+</context>
+<context>
     <name>TrayMenu</name>
     <message>
-        <source>Open</source>
-        <translation>Apri</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Rimuovi</translation>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
     </message>
 </context>
 <context>

@@ -32,12 +32,12 @@
         <translation>鐘の音で自分や来客が驚かないよう、コンピューターの音量を調整するとよいでしょう。システムトレイのアイコンを右クリックすると、プログラムを今回だけ終了するか、次に起動するまで削除することができます。</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Version = %1</source>
         <translation>バージョン = %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -78,26 +78,312 @@ It takes no arguments; a second start shows the running clock.</source>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Bells</source>
+        <translation>鐘</translation>
+    </message>
+    <message>
+        <source>Taps and strikes</source>
+        <translation>打ち始めと時打ち</translation>
+    </message>
+    <message>
+        <source>Choose Principle Sound</source>
+        <translation>主な鐘の音を選ぶ</translation>
+    </message>
+    <message>
+        <source>Choose 15 Minute Sound</source>
+        <translation>15 分の鐘の音を選ぶ</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>停止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>St&amp;art</source>
+        <translation>開始(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Sitting Time: %1</source>
+        <translation>座る時間(&amp;S): %1</translation>
+    </message>
+    <message>
+        <source>Wal&amp;king Time: %1</source>
+        <translation>歩行時間(&amp;K): %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Sittings...</source>
+        <translation>座る記録(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Click Go to preview sound</source>
+        <translation>再生をクリックすると音を試聴できます</translation>
+    </message>
+    <message>
+        <source>H&amp;ourly</source>
+        <translation>毎時(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;15 Minutes</source>
+        <translation>15 分ごと(&amp;1)</translation>
+    </message>
+    <message>
+        <source>&amp;Westminster Chimes</source>
+        <translation>ウェストミンスター(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Random</source>
+        <translation>ランダム(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Select mode you would like clock to use</source>
+        <translation>時計の鳴らし方を選びます</translation>
+    </message>
+    <message>
+        <source>Bell mode</source>
+        <translation>鐘のモード</translation>
+    </message>
+    <message>
+        <source>Average number of times clock will ring in 8 hours</source>
+        <translation>8 時間に時計が鳴る平均回数</translation>
+    </message>
+    <message>
+        <source>Times per day</source>
+        <translation>1 日の回数</translation>
+    </message>
+    <message>
+        <source>Times Per &amp;Day</source>
+        <translation>1 日の回数(&amp;D)</translation>
+    </message>
+    <message>
+        <source>This sound rings each hour</source>
+        <translation>この音が毎時に鳴ります</translation>
+    </message>
+    <message>
+        <source>Double Click to select a different sound file</source>
+        <translation>ダブルクリックで別の音声ファイルを選びます</translation>
+    </message>
+    <message>
+        <source>Main bell sound file</source>
+        <translation>主な鐘の音声ファイル</translation>
+    </message>
+    <message>
+        <source>Main &amp;Bell</source>
+        <translation>鐘(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Play the main bell</source>
+        <translation>主な鐘を再生</translation>
+    </message>
+    <message>
+        <source>Stop the main bell</source>
+        <translation>主な鐘を停止</translation>
+    </message>
+    <message>
+        <source>This sound rings each 15 minutes</source>
+        <translation>この音が 15 分ごとに鳴ります</translation>
+    </message>
+    <message>
+        <source>Quarter bell sound file</source>
+        <translation>15 分の鐘の音声ファイル</translation>
+    </message>
+    <message>
+        <source>&amp;Quarters</source>
+        <translation>15 分(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Play the quarter bell</source>
+        <translation>15 分の鐘を再生</translation>
+    </message>
+    <message>
+        <source>Stop the quarter bell</source>
+        <translation>15 分の鐘を停止</translation>
+    </message>
+    <message>
+        <source>Chimes</source>
+        <translation>チャイム</translation>
+    </message>
+    <message>
+        <source>This mode rings like a standard chiming clock</source>
+        <translation>このモードでは一般的なチャイム時計のように鳴ります</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>テスト(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Click to test Winchester mode</source>
+        <translation>クリックしてウェストミンスターの鐘を試します</translation>
+    </message>
+    <message>
+        <source>This timer will ring bells to start meditation, transition to walking or resting, then resume daily activity</source>
+        <translation>瞑想の始まり、歩行や休息への移り変わり、日常へ戻る時に鐘を鳴らすタイマーです</translation>
+    </message>
+    <message>
+        <source>Meditation Timer</source>
+        <translation>瞑想タイマー</translation>
+    </message>
+    <message>
+        <source>&amp;Sitting Time</source>
+        <translation>座る時間(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Sitting time in minutes</source>
+        <translation>座る時間 (分)</translation>
+    </message>
+    <message>
+        <source>Time between first and second sets of bells</source>
+        <translation>1 回目と 2 回目の鐘の間の時間</translation>
+    </message>
+    <message>
+        <source>&amp;Multiple sittings</source>
+        <translation>繰り返す(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Will continue to alternate sitting and walking</source>
+        <translation>座ると歩くを交互に続けます</translation>
+    </message>
+    <message>
+        <source>Wal&amp;k or Rest Time </source>
+        <translation>歩行・休息(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Walking time in minutes</source>
+        <translation>歩行時間 (分)</translation>
+    </message>
+    <message>
+        <source>Set this to 0 to eliminate walking period</source>
+        <translation>0 にすると歩行の時間をなくします</translation>
+    </message>
+    <message>
+        <source>Press to start meditation timer at top of next minute</source>
+        <translation>次の分の始まりに瞑想タイマーを開始します</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>最小化(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Keeps running in System Tray</source>
+        <translation>システムトレイで動き続けます</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>設定(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>When the bells may ring, and how loud</source>
+        <translation>鐘が鳴ってよい時間と音量</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Stops running but will run again after reboot</source>
+        <translation>終了しますが、再起動後にまた起動します</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Will not run again until program is restarted</source>
+        <translation>プログラムをもう一度起動するまで起動しません</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+</context>
+<context>
     <name>PauseMenuItems</name>
     <message>
-        <source>For 1 hour</source>
-        <translation>1時間</translation>
+        <source>For &amp;1 hour</source>
+        <translation>1 時間(&amp;1)</translation>
     </message>
     <message>
-        <source>For 3 hours</source>
-        <translation>3時間</translation>
+        <source>For &amp;3 hours</source>
+        <translation>3 時間(&amp;3)</translation>
     </message>
     <message>
-        <source>Until tomorrow</source>
-        <translation>明日まで</translation>
+        <source>&amp;Until tomorrow</source>
+        <translation>明日まで(&amp;U)</translation>
     </message>
     <message>
-        <source>Pause bells</source>
-        <translation>鐘を一時停止</translation>
+        <source>&amp;Pause bells</source>
+        <translation>鐘を一時停止(&amp;P)</translation>
     </message>
     <message>
-        <source>Resume bells</source>
-        <translation>鐘を再開</translation>
+        <source>Re&amp;sume bells</source>
+        <translation>鐘を再開(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Ring only between</source>
+        <translation>次の時間だけ鳴らす(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Try</source>
+        <translation>試す(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>The clock&apos;s bells ring from the first time until just before the second; 22:00 and 07:00 ring through the night</source>
+        <translation>最初の時刻から 2 つ目の時刻の直前まで鐘が鳴ります。22:00 と 07:00 なら夜通し鳴ります</translation>
+    </message>
+    <message>
+        <source>Ring from</source>
+        <translation>鳴らし始め</translation>
+    </message>
+    <message>
+        <source>Ring until</source>
+        <translation>鳴らし終わり</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>から</translation>
+    </message>
+    <message>
+        <source>Play the main bell at this volume</source>
+        <translation>この音量で主な鐘を再生</translation>
+    </message>
+    <message>
+        <source>Bell &amp;volume</source>
+        <translation>鐘の音量(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Interval bell every N minutes while sitting</source>
+        <translation>座っている間 N 分ごとのインターバルの鐘</translation>
+    </message>
+    <message>
+        <source>0: no interval bell</source>
+        <translation>0: インターバルの鐘なし</translation>
+    </message>
+    <message>
+        <source>&amp;Interval bell every</source>
+        <translation>インターバルの鐘(&amp;I)</translation>
+    </message>
+    <message>
+        <source>minutes while sitting</source>
+        <translation>分ごと (座っている間)</translation>
     </message>
 </context>
 <context>
@@ -132,18 +418,154 @@ It takes no arguments; a second start shows the running clock.</source>
     </message>
 </context>
 <context>
+    <name>SittingsCalendar</name>
+    <message>
+        <source>Minutes sat each day, the last 26 weeks</source>
+        <translation>過去 26 週間の 1 日ごとの座った分数</translation>
+    </message>
+    <message>
+        <source>%1 days with a sitting</source>
+        <translation>座った日: %1 日</translation>
+    </message>
+    <message>
+        <source>%1: %2 min</source>
+        <translation>%1: %2 分</translation>
+    </message>
+</context>
+<context>
+    <name>SittingsLegend</name>
+    <message>
+        <source>Shades, in minutes a day: %1</source>
+        <translation>濃さ (1 日の分数): %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1+ min</source>
+        <translation>%1 分以上</translation>
+    </message>
+</context>
+<context>
+    <name>SittingsWindow</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 日</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 日</translation>
+    </message>
+    <message>
+        <source>Sittings</source>
+        <translation>座る記録</translation>
+    </message>
+    <message>
+        <source>No sittings yet. Start the meditation timer, and every sitting, finished or stopped, will show here.</source>
+        <translation>まだ記録はありません。瞑想タイマーを開始すると、完了したものも途中で止めたものも、ここに表示されます。</translation>
+    </message>
+    <message>
+        <source>This week:</source>
+        <translation>今週:</translation>
+    </message>
+    <message>
+        <source>This month:</source>
+        <translation>今月:</translation>
+    </message>
+    <message>
+        <source>All time:</source>
+        <translation>これまで:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>現在の連続日数:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>最長の連続日数:</translation>
+    </message>
+    <message>
+        <source>Latest sittings</source>
+        <translation>最近の記録</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>座った時間</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <translation>予定</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>終わり方</translation>
+    </message>
+    <message>
+        <source>&amp;Latest sittings</source>
+        <translation>最近の記録(&amp;L)</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 時間 %2 分</translation>
+    </message>
+    <message>
+        <source>%1 lines of the log could not be read and are left out.</source>
+        <translation>記録のうち %1 行が読めなかったため除外しました。</translation>
+    </message>
+    <message>
+        <source>%1 in %2 sittings</source>
+        <translation>%1 (%2 回)</translation>
+    </message>
+    <message>
+        <source> + %1 walking</source>
+        <translation> + 歩行 %1</translation>
+    </message>
+    <message>
+        <source>, loop, %1 rounds</source>
+        <translation>、繰り返し %1 回</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>中止</translation>
+    </message>
+</context>
+<context>
+    <name>SpinEdit</name>
+    <message>
+        <source>Increase</source>
+        <translation>増やす</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>減らす</translation>
+    </message>
+</context>
+<context>
     <name>TrayMenu</name>
     <message>
-        <source>Open</source>
-        <translation>開く</translation>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>終了</translation>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>削除</translation>
+        <source>&amp;Remove</source>
+        <translation>削除(&amp;R)</translation>
     </message>
 </context>
 <context>

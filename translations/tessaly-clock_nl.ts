@@ -32,12 +32,12 @@
         <translation>Stel het volume van je computer zo in dat de bellen jou of je bezoek niet laten schrikken. Met een rechtsklik op het pictogram in het systeemvak kun je het programma voor één keer afsluiten, of het verwijderen tot je het opnieuw start.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Version = %1</source>
         <translation>Versie = %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -78,26 +78,312 @@ Neemt geen argumenten aan; een tweede start toont de klok die al draait.</transl
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Bells</source>
+        <translation>Bellen</translation>
+    </message>
+    <message>
+        <source>Taps and strikes</source>
+        <translation>Tikken en slagen</translation>
+    </message>
+    <message>
+        <source>Choose Principle Sound</source>
+        <translation>Hoofdgeluid kiezen</translation>
+    </message>
+    <message>
+        <source>Choose 15 Minute Sound</source>
+        <translation>Kwartiergeluid kiezen</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>Sto&amp;ppen</translation>
+    </message>
+    <message>
+        <source>St&amp;art</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Sitting Time: %1</source>
+        <translation>&amp;Zittijd: %1</translation>
+    </message>
+    <message>
+        <source>Wal&amp;king Time: %1</source>
+        <translation>&amp;Looptijd: %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Sittings...</source>
+        <translation>&amp;Zittingen…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Click Go to preview sound</source>
+        <translation>Klik op Afspelen om het geluid te horen</translation>
+    </message>
+    <message>
+        <source>H&amp;ourly</source>
+        <translation>Elk &amp;uur</translation>
+    </message>
+    <message>
+        <source>&amp;15 Minutes</source>
+        <translation>&amp;15 minuten</translation>
+    </message>
+    <message>
+        <source>&amp;Westminster Chimes</source>
+        <translation>&amp;Westminster-slagen</translation>
+    </message>
+    <message>
+        <source>&amp;Random</source>
+        <translation>Wille&amp;keurig</translation>
+    </message>
+    <message>
+        <source>Select mode you would like clock to use</source>
+        <translation>Kies hoe de klok moet luiden</translation>
+    </message>
+    <message>
+        <source>Bell mode</source>
+        <translation>Luidwijze</translation>
+    </message>
+    <message>
+        <source>Average number of times clock will ring in 8 hours</source>
+        <translation>Gemiddeld aantal keren dat de klok in 8 uur luidt</translation>
+    </message>
+    <message>
+        <source>Times per day</source>
+        <translation>Keer per dag</translation>
+    </message>
+    <message>
+        <source>Times Per &amp;Day</source>
+        <translation>Keer per &amp;dag</translation>
+    </message>
+    <message>
+        <source>This sound rings each hour</source>
+        <translation>Dit geluid klinkt elk uur</translation>
+    </message>
+    <message>
+        <source>Double Click to select a different sound file</source>
+        <translation>Dubbelklik om een ander geluidsbestand te kiezen</translation>
+    </message>
+    <message>
+        <source>Main bell sound file</source>
+        <translation>Geluidsbestand van de hoofdbel</translation>
+    </message>
+    <message>
+        <source>Main &amp;Bell</source>
+        <translation>B&amp;el</translation>
+    </message>
+    <message>
+        <source>Play the main bell</source>
+        <translation>Hoofdbel afspelen</translation>
+    </message>
+    <message>
+        <source>Stop the main bell</source>
+        <translation>Hoofdbel stoppen</translation>
+    </message>
+    <message>
+        <source>This sound rings each 15 minutes</source>
+        <translation>Dit geluid klinkt elk kwartier</translation>
+    </message>
+    <message>
+        <source>Quarter bell sound file</source>
+        <translation>Geluidsbestand van de kwartierbel</translation>
+    </message>
+    <message>
+        <source>&amp;Quarters</source>
+        <translation>Kwa&amp;rtier</translation>
+    </message>
+    <message>
+        <source>Play the quarter bell</source>
+        <translation>Kwartierbel afspelen</translation>
+    </message>
+    <message>
+        <source>Stop the quarter bell</source>
+        <translation>Kwartierbel stoppen</translation>
+    </message>
+    <message>
+        <source>Chimes</source>
+        <translation>Slagen</translation>
+    </message>
+    <message>
+        <source>This mode rings like a standard chiming clock</source>
+        <translation>In deze stand luidt de klok als een gewone slagklok</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <source>Click to test Winchester mode</source>
+        <translation>Klik om de Westminster-slagen te testen</translation>
+    </message>
+    <message>
+        <source>This timer will ring bells to start meditation, transition to walking or resting, then resume daily activity</source>
+        <translation>Deze timer luidt de bellen bij het begin van de meditatie, bij de overgang naar lopen of rusten en bij de terugkeer naar de dag</translation>
+    </message>
+    <message>
+        <source>Meditation Timer</source>
+        <translation>Meditatie</translation>
+    </message>
+    <message>
+        <source>&amp;Sitting Time</source>
+        <translation>&amp;Zittijd</translation>
+    </message>
+    <message>
+        <source>Sitting time in minutes</source>
+        <translation>Zittijd in minuten</translation>
+    </message>
+    <message>
+        <source>Time between first and second sets of bells</source>
+        <translation>Tijd tussen de eerste en de tweede reeks bellen</translation>
+    </message>
+    <message>
+        <source>&amp;Multiple sittings</source>
+        <translation>&amp;Meer rondes</translation>
+    </message>
+    <message>
+        <source>Will continue to alternate sitting and walking</source>
+        <translation>Blijft zitten en lopen afwisselen</translation>
+    </message>
+    <message>
+        <source>Wal&amp;k or Rest Time </source>
+        <translation>&amp;Lopen of rusten</translation>
+    </message>
+    <message>
+        <source>Walking time in minutes</source>
+        <translation>Looptijd in minuten</translation>
+    </message>
+    <message>
+        <source>Set this to 0 to eliminate walking period</source>
+        <translation>Zet dit op 0 om het lopen over te slaan</translation>
+    </message>
+    <message>
+        <source>Press to start meditation timer at top of next minute</source>
+        <translation>Start de meditatietimer aan het begin van de volgende minuut</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Keeps running in System Tray</source>
+        <translation>Blijft actief in het systeemvak</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Voorkeuren…</translation>
+    </message>
+    <message>
+        <source>When the bells may ring, and how loud</source>
+        <translation>Wanneer de bellen mogen luiden, en hoe luid</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Stops running but will run again after reboot</source>
+        <translation>Stopt, maar start weer na een herstart van de computer</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>Ver&amp;wijderen</translation>
+    </message>
+    <message>
+        <source>Will not run again until program is restarted</source>
+        <translation>Start pas weer als het programma opnieuw wordt gestart</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over</translation>
+    </message>
+</context>
+<context>
     <name>PauseMenuItems</name>
     <message>
-        <source>For 1 hour</source>
-        <translation>1 uur</translation>
+        <source>For &amp;1 hour</source>
+        <translation>&amp;1 uur</translation>
     </message>
     <message>
-        <source>For 3 hours</source>
-        <translation>3 uur</translation>
+        <source>For &amp;3 hours</source>
+        <translation>&amp;3 uur</translation>
     </message>
     <message>
-        <source>Until tomorrow</source>
-        <translation>Tot morgen</translation>
+        <source>&amp;Until tomorrow</source>
+        <translation>Tot &amp;morgen</translation>
     </message>
     <message>
-        <source>Pause bells</source>
-        <translation>Bellen pauzeren</translation>
+        <source>&amp;Pause bells</source>
+        <translation>Bellen &amp;pauzeren</translation>
     </message>
     <message>
-        <source>Resume bells</source>
-        <translation>Bellen hervatten</translation>
+        <source>Re&amp;sume bells</source>
+        <translation>Bellen &amp;hervatten</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Ring only between</source>
+        <translation>&amp;Alleen luiden tussen</translation>
+    </message>
+    <message>
+        <source>&amp;Try</source>
+        <translation>&amp;Proberen</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>The clock&apos;s bells ring from the first time until just before the second; 22:00 and 07:00 ring through the night</source>
+        <translation>De bellen luiden vanaf het eerste tijdstip tot net voor het tweede; 22:00 en 07:00 luiden de hele nacht door</translation>
+    </message>
+    <message>
+        <source>Ring from</source>
+        <translation>Luiden vanaf</translation>
+    </message>
+    <message>
+        <source>Ring until</source>
+        <translation>Luiden tot</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Play the main bell at this volume</source>
+        <translation>Hoofdbel op dit volume afspelen</translation>
+    </message>
+    <message>
+        <source>Bell &amp;volume</source>
+        <translation>&amp;Volume van de bellen</translation>
+    </message>
+    <message>
+        <source>Interval bell every N minutes while sitting</source>
+        <translation>Intervalbel elke N minuten tijdens het zitten</translation>
+    </message>
+    <message>
+        <source>0: no interval bell</source>
+        <translation>0: geen intervalbel</translation>
+    </message>
+    <message>
+        <source>&amp;Interval bell every</source>
+        <translation>&amp;Intervalbel elke</translation>
+    </message>
+    <message>
+        <source>minutes while sitting</source>
+        <translation>minuten tijdens het zitten</translation>
     </message>
 </context>
 <context>
@@ -132,18 +418,154 @@ Neemt geen argumenten aan; een tweede start toont de klok die al draait.</transl
     </message>
 </context>
 <context>
+    <name>SittingsCalendar</name>
+    <message>
+        <source>Minutes sat each day, the last 26 weeks</source>
+        <translation>Minuten gezeten per dag, de laatste 26 weken</translation>
+    </message>
+    <message>
+        <source>%1 days with a sitting</source>
+        <translation>%1 dagen met een zitting</translation>
+    </message>
+    <message>
+        <source>%1: %2 min</source>
+        <translation>%1: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>SittingsLegend</name>
+    <message>
+        <source>Shades, in minutes a day: %1</source>
+        <translation>Tinten, in minuten per dag: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>%1+ min</source>
+        <translation>%1+ min</translation>
+    </message>
+</context>
+<context>
+    <name>SittingsWindow</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 dag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 dagen</translation>
+    </message>
+    <message>
+        <source>Sittings</source>
+        <translation>Zittingen</translation>
+    </message>
+    <message>
+        <source>No sittings yet. Start the meditation timer, and every sitting, finished or stopped, will show here.</source>
+        <translation>Nog geen zittingen. Start de meditatietimer; elke zitting, voltooid of gestopt, verschijnt dan hier.</translation>
+    </message>
+    <message>
+        <source>This week:</source>
+        <translation>Deze week:</translation>
+    </message>
+    <message>
+        <source>This month:</source>
+        <translation>Deze maand:</translation>
+    </message>
+    <message>
+        <source>All time:</source>
+        <translation>Totaal:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Huidige reeks:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>Langste reeks:</translation>
+    </message>
+    <message>
+        <source>Latest sittings</source>
+        <translation>Laatste zittingen</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Gezeten</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <translation>Gepland</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Einde</translation>
+    </message>
+    <message>
+        <source>&amp;Latest sittings</source>
+        <translation>&amp;Laatste zittingen</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 u %2 min</translation>
+    </message>
+    <message>
+        <source>%1 lines of the log could not be read and are left out.</source>
+        <translation>%1 regels van het logboek waren onleesbaar en zijn weggelaten.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 sittings</source>
+        <translation>%1 in %2 zittingen</translation>
+    </message>
+    <message>
+        <source> + %1 walking</source>
+        <translation> + %1 lopen</translation>
+    </message>
+    <message>
+        <source>, loop, %1 rounds</source>
+        <translation>, herhaald, %1 rondes</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>voltooid</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>gestopt</translation>
+    </message>
+</context>
+<context>
+    <name>SpinEdit</name>
+    <message>
+        <source>Increase</source>
+        <translation>Verhogen</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Verlagen</translation>
+    </message>
+</context>
+<context>
     <name>TrayMenu</name>
     <message>
-        <source>Open</source>
-        <translation>Openen</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Openen</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Afsluiten</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Verwijderen</translation>
+        <source>&amp;Remove</source>
+        <translation>Ver&amp;wijderen</translation>
     </message>
 </context>
 <context>

@@ -32,12 +32,12 @@
         <translation>Warto dostosować głośność komputera, aby dzwony nie przestraszyły ciebie ani gości. Kliknięcie prawym przyciskiem ikony w zasobniku systemowym pozwala zakończyć program jednorazowo albo usunąć go do czasu ponownego uruchomienia.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Version = %1</source>
         <translation>Wersja = %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -78,26 +78,312 @@ Nie przyjmuje argumentów; ponowne uruchomienie pokazuje działający zegar.</tr
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Bells</source>
+        <translation>Dzwony</translation>
+    </message>
+    <message>
+        <source>Taps and strikes</source>
+        <translation>Uderzenia i wybicia</translation>
+    </message>
+    <message>
+        <source>Choose Principle Sound</source>
+        <translation>Wybierz główny dźwięk</translation>
+    </message>
+    <message>
+        <source>Choose 15 Minute Sound</source>
+        <translation>Wybierz dźwięk kwadransów</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>Zatrzy&amp;maj</translation>
+    </message>
+    <message>
+        <source>St&amp;art</source>
+        <translation>St&amp;art</translation>
+    </message>
+    <message>
+        <source>&amp;Sitting Time: %1</source>
+        <translation>Czas &amp;siedzenia: %1</translation>
+    </message>
+    <message>
+        <source>Wal&amp;king Time: %1</source>
+        <translation>Czas chod&amp;u: %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Sittings...</source>
+        <translation>&amp;Sesje…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Click Go to preview sound</source>
+        <translation>Kliknij Odtwórz, aby posłuchać dźwięku</translation>
+    </message>
+    <message>
+        <source>H&amp;ourly</source>
+        <translation>Co &amp;godzinę</translation>
+    </message>
+    <message>
+        <source>&amp;15 Minutes</source>
+        <translation>&amp;15 minut</translation>
+    </message>
+    <message>
+        <source>&amp;Westminster Chimes</source>
+        <translation>Kuranty &amp;Westminster</translation>
+    </message>
+    <message>
+        <source>&amp;Random</source>
+        <translation>&amp;Losowo</translation>
+    </message>
+    <message>
+        <source>Select mode you would like clock to use</source>
+        <translation>Wybierz, jak ma dzwonić zegar</translation>
+    </message>
+    <message>
+        <source>Bell mode</source>
+        <translation>Tryb dzwonów</translation>
+    </message>
+    <message>
+        <source>Average number of times clock will ring in 8 hours</source>
+        <translation>Średnia liczba uderzeń zegara w ciągu 8 godzin</translation>
+    </message>
+    <message>
+        <source>Times per day</source>
+        <translation>Razy dziennie</translation>
+    </message>
+    <message>
+        <source>Times Per &amp;Day</source>
+        <translation>Razy na &amp;dzień</translation>
+    </message>
+    <message>
+        <source>This sound rings each hour</source>
+        <translation>Ten dźwięk rozbrzmiewa co godzinę</translation>
+    </message>
+    <message>
+        <source>Double Click to select a different sound file</source>
+        <translation>Kliknij dwukrotnie, aby wybrać inny plik dźwiękowy</translation>
+    </message>
+    <message>
+        <source>Main bell sound file</source>
+        <translation>Plik dźwiękowy głównego dzwonu</translation>
+    </message>
+    <message>
+        <source>Main &amp;Bell</source>
+        <translation>Dzw&amp;on</translation>
+    </message>
+    <message>
+        <source>Play the main bell</source>
+        <translation>Odtwórz główny dzwon</translation>
+    </message>
+    <message>
+        <source>Stop the main bell</source>
+        <translation>Zatrzymaj główny dzwon</translation>
+    </message>
+    <message>
+        <source>This sound rings each 15 minutes</source>
+        <translation>Ten dźwięk rozbrzmiewa co kwadrans</translation>
+    </message>
+    <message>
+        <source>Quarter bell sound file</source>
+        <translation>Plik dźwiękowy dzwonu kwadransów</translation>
+    </message>
+    <message>
+        <source>&amp;Quarters</source>
+        <translation>&amp;Kwadrans</translation>
+    </message>
+    <message>
+        <source>Play the quarter bell</source>
+        <translation>Odtwórz dzwon kwadransów</translation>
+    </message>
+    <message>
+        <source>Stop the quarter bell</source>
+        <translation>Zatrzymaj dzwon kwadransów</translation>
+    </message>
+    <message>
+        <source>Chimes</source>
+        <translation>Kuranty</translation>
+    </message>
+    <message>
+        <source>This mode rings like a standard chiming clock</source>
+        <translation>W tym trybie zegar dzwoni jak zwykły zegar z kurantem</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Test</translation>
+    </message>
+    <message>
+        <source>Click to test Winchester mode</source>
+        <translation>Kliknij, aby wypróbować kuranty Westminster</translation>
+    </message>
+    <message>
+        <source>This timer will ring bells to start meditation, transition to walking or resting, then resume daily activity</source>
+        <translation>Ten minutnik dzwoni na początek medytacji, na przejście do chodzenia lub odpoczynku i na powrót do codziennych zajęć</translation>
+    </message>
+    <message>
+        <source>Meditation Timer</source>
+        <translation>Medytacja</translation>
+    </message>
+    <message>
+        <source>&amp;Sitting Time</source>
+        <translation>Czas &amp;siedzenia</translation>
+    </message>
+    <message>
+        <source>Sitting time in minutes</source>
+        <translation>Czas siedzenia w minutach</translation>
+    </message>
+    <message>
+        <source>Time between first and second sets of bells</source>
+        <translation>Czas między pierwszą a drugą serią dzwonów</translation>
+    </message>
+    <message>
+        <source>&amp;Multiple sittings</source>
+        <translation>Wiele s&amp;esji</translation>
+    </message>
+    <message>
+        <source>Will continue to alternate sitting and walking</source>
+        <translation>Siedzenie i chodzenie będą się przeplatać</translation>
+    </message>
+    <message>
+        <source>Wal&amp;k or Rest Time </source>
+        <translation>Chód lub prze&amp;rwa</translation>
+    </message>
+    <message>
+        <source>Walking time in minutes</source>
+        <translation>Czas chodzenia w minutach</translation>
+    </message>
+    <message>
+        <source>Set this to 0 to eliminate walking period</source>
+        <translation>Ustaw 0, aby pominąć chodzenie</translation>
+    </message>
+    <message>
+        <source>Press to start meditation timer at top of next minute</source>
+        <translation>Uruchamia minutnik medytacji na początku następnej minuty</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Keeps running in System Tray</source>
+        <translation>Działa dalej w zasobniku systemowym</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Preferencje…</translation>
+    </message>
+    <message>
+        <source>When the bells may ring, and how loud</source>
+        <translation>Kiedy dzwony mogą dzwonić i jak głośno</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>Stops running but will run again after reboot</source>
+        <translation>Kończy działanie, ale uruchomi się znowu po restarcie komputera</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Will not run again until program is restarted</source>
+        <translation>Nie uruchomi się, dopóki program nie zostanie ponownie włączony</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+</context>
+<context>
     <name>PauseMenuItems</name>
     <message>
-        <source>For 1 hour</source>
-        <translation>Na 1 godzinę</translation>
+        <source>For &amp;1 hour</source>
+        <translation>Na &amp;1 godzinę</translation>
     </message>
     <message>
-        <source>For 3 hours</source>
-        <translation>Na 3 godziny</translation>
+        <source>For &amp;3 hours</source>
+        <translation>Na &amp;3 godziny</translation>
     </message>
     <message>
-        <source>Until tomorrow</source>
-        <translation>Do jutra</translation>
+        <source>&amp;Until tomorrow</source>
+        <translation>Do &amp;jutra</translation>
     </message>
     <message>
-        <source>Pause bells</source>
-        <translation>Wstrzymaj dzwony</translation>
+        <source>&amp;Pause bells</source>
+        <translation>&amp;Wstrzymaj dzwony</translation>
     </message>
     <message>
-        <source>Resume bells</source>
-        <translation>Wznów dzwony</translation>
+        <source>Re&amp;sume bells</source>
+        <translation>Wz&amp;nów dzwony</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Ring only between</source>
+        <translation>&amp;Dzwoń tylko między</translation>
+    </message>
+    <message>
+        <source>&amp;Try</source>
+        <translation>&amp;Wypróbuj</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencje</translation>
+    </message>
+    <message>
+        <source>The clock&apos;s bells ring from the first time until just before the second; 22:00 and 07:00 ring through the night</source>
+        <translation>Dzwony dzwonią od pierwszej godziny do chwili przed drugą; 22:00 i 07:00 dzwonią przez całą noc</translation>
+    </message>
+    <message>
+        <source>Ring from</source>
+        <translation>Dzwoń od</translation>
+    </message>
+    <message>
+        <source>Ring until</source>
+        <translation>Dzwoń do</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Play the main bell at this volume</source>
+        <translation>Odtwórz główny dzwon z tą głośnością</translation>
+    </message>
+    <message>
+        <source>Bell &amp;volume</source>
+        <translation>&amp;Głośność dzwonów</translation>
+    </message>
+    <message>
+        <source>Interval bell every N minutes while sitting</source>
+        <translation>Dzwon interwałowy co N minut podczas siedzenia</translation>
+    </message>
+    <message>
+        <source>0: no interval bell</source>
+        <translation>0: bez dzwonu interwałowego</translation>
+    </message>
+    <message>
+        <source>&amp;Interval bell every</source>
+        <translation>Dzwon &amp;interwałowy co</translation>
+    </message>
+    <message>
+        <source>minutes while sitting</source>
+        <translation>minut podczas siedzenia</translation>
     </message>
 </context>
 <context>
@@ -132,18 +418,154 @@ Nie przyjmuje argumentów; ponowne uruchomienie pokazuje działający zegar.</tr
     </message>
 </context>
 <context>
+    <name>SittingsCalendar</name>
+    <message>
+        <source>Minutes sat each day, the last 26 weeks</source>
+        <translation>Minuty siedzenia każdego dnia w ostatnich 26 tygodniach</translation>
+    </message>
+    <message>
+        <source>%1 days with a sitting</source>
+        <translation>Dni z sesją: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 min</source>
+        <translation>%1: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>SittingsLegend</name>
+    <message>
+        <source>Shades, in minutes a day: %1</source>
+        <translation>Odcienie w minutach dziennie: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>%1+ min</source>
+        <translation>%1+ min</translation>
+    </message>
+</context>
+<context>
+    <name>SittingsWindow</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 dzień</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>Dni: %1</translation>
+    </message>
+    <message>
+        <source>Sittings</source>
+        <translation>Sesje</translation>
+    </message>
+    <message>
+        <source>No sittings yet. Start the meditation timer, and every sitting, finished or stopped, will show here.</source>
+        <translation>Nie ma jeszcze żadnych sesji. Uruchom minutnik medytacji, a każda sesja, ukończona lub przerwana, pojawi się tutaj.</translation>
+    </message>
+    <message>
+        <source>This week:</source>
+        <translation>Ten tydzień:</translation>
+    </message>
+    <message>
+        <source>This month:</source>
+        <translation>Ten miesiąc:</translation>
+    </message>
+    <message>
+        <source>All time:</source>
+        <translation>Łącznie:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Obecna seria:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>Najdłuższa seria:</translation>
+    </message>
+    <message>
+        <source>Latest sittings</source>
+        <translation>Ostatnie sesje</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Początek</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Siedzenie</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>&amp;Latest sittings</source>
+        <translation>&amp;Ostatnie sesje</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message>
+        <source>%1 lines of the log could not be read and are left out.</source>
+        <translation>Nieczytelne wiersze dziennika (%1) zostały pominięte.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 sittings</source>
+        <translation>%1, sesje: %2</translation>
+    </message>
+    <message>
+        <source> + %1 walking</source>
+        <translation> + %1 chodzenia</translation>
+    </message>
+    <message>
+        <source>, loop, %1 rounds</source>
+        <translation>, w pętli, rundy: %1</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>ukończona</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>przerwana</translation>
+    </message>
+</context>
+<context>
+    <name>SpinEdit</name>
+    <message>
+        <source>Increase</source>
+        <translation>Zwiększ</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Zmniejsz</translation>
+    </message>
+</context>
+<context>
     <name>TrayMenu</name>
     <message>
-        <source>Open</source>
-        <translation>Otwórz</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Zakończ</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Usuń</translation>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
     </message>
 </context>
 <context>

@@ -32,12 +32,12 @@
         <translation>Talvez você queira ajustar o volume do computador para que os sinos não assustem você nem as visitas. Clicando com o botão direito no ícone da bandeja do sistema, você pode sair do programa desta vez ou removê-lo até executá-lo novamente.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Version = %1</source>
         <translation>Versão = %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -78,26 +78,312 @@ Não aceita argumentos; iniciá-lo de novo mostra o relógio que já está em ex
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Bells</source>
+        <translation>Sinos</translation>
+    </message>
+    <message>
+        <source>Taps and strikes</source>
+        <translation>Toques e batidas</translation>
+    </message>
+    <message>
+        <source>Choose Principle Sound</source>
+        <translation>Escolher o som principal</translation>
+    </message>
+    <message>
+        <source>Choose 15 Minute Sound</source>
+        <translation>Escolher o som dos quartos</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>St&amp;art</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Sitting Time: %1</source>
+        <translation>Tempo senta&amp;do: %1</translation>
+    </message>
+    <message>
+        <source>Wal&amp;king Time: %1</source>
+        <translation>&amp;Caminhada: %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Sittings...</source>
+        <translation>&amp;Sessões…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>Click Go to preview sound</source>
+        <translation>Clique em Tocar para ouvir o som</translation>
+    </message>
+    <message>
+        <source>H&amp;ourly</source>
+        <translation>De &amp;hora em hora</translation>
+    </message>
+    <message>
+        <source>&amp;15 Minutes</source>
+        <translation>&amp;15 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;Westminster Chimes</source>
+        <translation>Carrilhão &amp;Westminster</translation>
+    </message>
+    <message>
+        <source>&amp;Random</source>
+        <translation>A&amp;o acaso</translation>
+    </message>
+    <message>
+        <source>Select mode you would like clock to use</source>
+        <translation>Escolha como o relógio deve tocar</translation>
+    </message>
+    <message>
+        <source>Bell mode</source>
+        <translation>Modo dos sinos</translation>
+    </message>
+    <message>
+        <source>Average number of times clock will ring in 8 hours</source>
+        <translation>Número médio de vezes que o relógio toca em 8 horas</translation>
+    </message>
+    <message>
+        <source>Times per day</source>
+        <translation>Vezes por dia</translation>
+    </message>
+    <message>
+        <source>Times Per &amp;Day</source>
+        <translation>&amp;Vezes por dia</translation>
+    </message>
+    <message>
+        <source>This sound rings each hour</source>
+        <translation>Este som toca a cada hora</translation>
+    </message>
+    <message>
+        <source>Double Click to select a different sound file</source>
+        <translation>Clique duas vezes para escolher outro arquivo de som</translation>
+    </message>
+    <message>
+        <source>Main bell sound file</source>
+        <translation>Arquivo de som do sino principal</translation>
+    </message>
+    <message>
+        <source>Main &amp;Bell</source>
+        <translation>&amp;Sino</translation>
+    </message>
+    <message>
+        <source>Play the main bell</source>
+        <translation>Tocar o sino principal</translation>
+    </message>
+    <message>
+        <source>Stop the main bell</source>
+        <translation>Parar o sino principal</translation>
+    </message>
+    <message>
+        <source>This sound rings each 15 minutes</source>
+        <translation>Este som toca a cada 15 minutos</translation>
+    </message>
+    <message>
+        <source>Quarter bell sound file</source>
+        <translation>Arquivo de som do sino dos quartos</translation>
+    </message>
+    <message>
+        <source>&amp;Quarters</source>
+        <translation>&amp;Quartos</translation>
+    </message>
+    <message>
+        <source>Play the quarter bell</source>
+        <translation>Tocar o sino dos quartos</translation>
+    </message>
+    <message>
+        <source>Stop the quarter bell</source>
+        <translation>Parar o sino dos quartos</translation>
+    </message>
+    <message>
+        <source>Chimes</source>
+        <translation>Carrilhão</translation>
+    </message>
+    <message>
+        <source>This mode rings like a standard chiming clock</source>
+        <translation>Neste modo o relógio toca como um relógio de carrilhão comum</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testar</translation>
+    </message>
+    <message>
+        <source>Click to test Winchester mode</source>
+        <translation>Clique para testar o carrilhão Westminster</translation>
+    </message>
+    <message>
+        <source>This timer will ring bells to start meditation, transition to walking or resting, then resume daily activity</source>
+        <translation>Este timer toca os sinos para começar a meditação, passar à caminhada ou ao descanso e voltar às atividades do dia</translation>
+    </message>
+    <message>
+        <source>Meditation Timer</source>
+        <translation>Meditação</translation>
+    </message>
+    <message>
+        <source>&amp;Sitting Time</source>
+        <translation>Tempo senta&amp;do</translation>
+    </message>
+    <message>
+        <source>Sitting time in minutes</source>
+        <translation>Tempo sentado em minutos</translation>
+    </message>
+    <message>
+        <source>Time between first and second sets of bells</source>
+        <translation>Tempo entre a primeira e a segunda série de sinos</translation>
+    </message>
+    <message>
+        <source>&amp;Multiple sittings</source>
+        <translation>Várias s&amp;essões</translation>
+    </message>
+    <message>
+        <source>Will continue to alternate sitting and walking</source>
+        <translation>Continua alternando sentar e caminhar</translation>
+    </message>
+    <message>
+        <source>Wal&amp;k or Rest Time </source>
+        <translation>&amp;Caminhada/pausa</translation>
+    </message>
+    <message>
+        <source>Walking time in minutes</source>
+        <translation>Tempo de caminhada em minutos</translation>
+    </message>
+    <message>
+        <source>Set this to 0 to eliminate walking period</source>
+        <translation>Use 0 para não ter caminhada</translation>
+    </message>
+    <message>
+        <source>Press to start meditation timer at top of next minute</source>
+        <translation>Inicia o timer de meditação no começo do próximo minuto</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Minimizar</translation>
+    </message>
+    <message>
+        <source>Keeps running in System Tray</source>
+        <translation>Continua rodando na bandeja do sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Preferências…</translation>
+    </message>
+    <message>
+        <source>When the bells may ring, and how loud</source>
+        <translation>Quando os sinos podem tocar, e com que volume</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>Stops running but will run again after reboot</source>
+        <translation>Fecha, mas volta a rodar depois que o computador reiniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <source>Will not run again until program is restarted</source>
+        <translation>Não volta a rodar até o programa ser aberto de novo</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+</context>
+<context>
     <name>PauseMenuItems</name>
     <message>
-        <source>For 1 hour</source>
-        <translation>Por 1 hora</translation>
+        <source>For &amp;1 hour</source>
+        <translation>Por &amp;1 hora</translation>
     </message>
     <message>
-        <source>For 3 hours</source>
-        <translation>Por 3 horas</translation>
+        <source>For &amp;3 hours</source>
+        <translation>Por &amp;3 horas</translation>
     </message>
     <message>
-        <source>Until tomorrow</source>
-        <translation>Até amanhã</translation>
+        <source>&amp;Until tomorrow</source>
+        <translation>Até &amp;amanhã</translation>
     </message>
     <message>
-        <source>Pause bells</source>
-        <translation>Pausar sinos</translation>
+        <source>&amp;Pause bells</source>
+        <translation>&amp;Pausar sinos</translation>
     </message>
     <message>
-        <source>Resume bells</source>
-        <translation>Retomar sinos</translation>
+        <source>Re&amp;sume bells</source>
+        <translation>Re&amp;tomar sinos</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Ring only between</source>
+        <translation>&amp;Tocar só entre</translation>
+    </message>
+    <message>
+        <source>&amp;Try</source>
+        <translation>&amp;Ouvir</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>The clock&apos;s bells ring from the first time until just before the second; 22:00 and 07:00 ring through the night</source>
+        <translation>Os sinos tocam do primeiro horário até pouco antes do segundo; 22:00 e 07:00 tocam a noite toda</translation>
+    </message>
+    <message>
+        <source>Ring from</source>
+        <translation>Tocar a partir de</translation>
+    </message>
+    <message>
+        <source>Ring until</source>
+        <translation>Tocar até</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>Play the main bell at this volume</source>
+        <translation>Tocar o sino principal neste volume</translation>
+    </message>
+    <message>
+        <source>Bell &amp;volume</source>
+        <translation>&amp;Volume dos sinos</translation>
+    </message>
+    <message>
+        <source>Interval bell every N minutes while sitting</source>
+        <translation>Sino de intervalo a cada N minutos sentado</translation>
+    </message>
+    <message>
+        <source>0: no interval bell</source>
+        <translation>0: sem sino de intervalo</translation>
+    </message>
+    <message>
+        <source>&amp;Interval bell every</source>
+        <translation>Sino de &amp;intervalo a cada</translation>
+    </message>
+    <message>
+        <source>minutes while sitting</source>
+        <translation>minutos sentado</translation>
     </message>
 </context>
 <context>
@@ -132,18 +418,154 @@ Não aceita argumentos; iniciá-lo de novo mostra o relógio que já está em ex
     </message>
 </context>
 <context>
+    <name>SittingsCalendar</name>
+    <message>
+        <source>Minutes sat each day, the last 26 weeks</source>
+        <translation>Minutos sentado por dia, nas últimas 26 semanas</translation>
+    </message>
+    <message>
+        <source>%1 days with a sitting</source>
+        <translation>%1 dias com sessão</translation>
+    </message>
+    <message>
+        <source>%1: %2 min</source>
+        <translation>%1: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>SittingsLegend</name>
+    <message>
+        <source>Shades, in minutes a day: %1</source>
+        <translation>Tons, em minutos por dia: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>%1+ min</source>
+        <translation>%1+ min</translation>
+    </message>
+</context>
+<context>
+    <name>SittingsWindow</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 dia</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>Sittings</source>
+        <translation>Sessões</translation>
+    </message>
+    <message>
+        <source>No sittings yet. Start the meditation timer, and every sitting, finished or stopped, will show here.</source>
+        <translation>Ainda não há sessões. Inicie o timer de meditação: cada sessão, concluída ou interrompida, vai aparecer aqui.</translation>
+    </message>
+    <message>
+        <source>This week:</source>
+        <translation>Esta semana:</translation>
+    </message>
+    <message>
+        <source>This month:</source>
+        <translation>Este mês:</translation>
+    </message>
+    <message>
+        <source>All time:</source>
+        <translation>No total:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Sequência atual:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>Maior sequência:</translation>
+    </message>
+    <message>
+        <source>Latest sittings</source>
+        <translation>Últimas sessões</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sentado</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <translation>Planejado</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>&amp;Latest sittings</source>
+        <translation>Últimas &amp;sessões</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 lines of the log could not be read and are left out.</source>
+        <translation>%1 linhas do registro não puderam ser lidas e foram deixadas de fora.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 sittings</source>
+        <translation>%1 em %2 sessões</translation>
+    </message>
+    <message>
+        <source> + %1 walking</source>
+        <translation> + %1 de caminhada</translation>
+    </message>
+    <message>
+        <source>, loop, %1 rounds</source>
+        <translation>, em ciclo, %1 rodadas</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>concluída</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>interrompida</translation>
+    </message>
+</context>
+<context>
+    <name>SpinEdit</name>
+    <message>
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuir</translation>
+    </message>
+</context>
+<context>
     <name>TrayMenu</name>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Sair</translation>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;ir</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Remover</translation>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
     </message>
 </context>
 <context>

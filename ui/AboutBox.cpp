@@ -161,7 +161,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     // Qt's own glyph for "OK" is an arrow; the check mark is the one it
     // draws for "Apply".
     m_okButton =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), tr("OK"), this);
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), tr("&OK"), this);
     m_okButton->setObjectName(QStringLiteral("OKButton"));
     m_okButton->setGeometry(143, 425, 77, 27);
     QFont buttonFont = textFont(true);

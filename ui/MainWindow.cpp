@@ -24,8 +24,7 @@ MainWindow::MainWindow(Outside& outside, QWidget* parent)
     // The first player rings the bells and chimes, the second the taps
     // before them and the hour's strokes: so a user meets them in the mixer.
     m_players = std::make_unique<SoundPlayers>(
-        outside.sound, m_notifications,
-        SoundPlayers::Streams{QStringLiteral("Bells"), QStringLiteral("Taps and strikes")});
+        outside.sound, m_notifications, SoundPlayers::Streams{tr("Bells"), tr("Taps and strikes")});
     buildLayout();
     m_players->setHeldEndHandler([this] { endHold(); });
     m_clock = std::make_unique<BellClock>(*m_players, m_outside.sound,
@@ -101,13 +100,10 @@ void MainWindow::connectHandlers() {
     }
     connect(m_loopBox, &QCheckBox::toggled, this, [this](bool on) { m_clock->loopChanged(on); });
     connect(m_bellFileEdit, &Edit::doubleClicked, this, [this] {
-        guarded(
-            [this] { chooseSoundFile(m_bellFileEdit, QStringLiteral("Choose Principle Sound")); });
+        guarded([this] { chooseSoundFile(m_bellFileEdit, tr("Choose Principle Sound")); });
     });
     connect(m_quarterFileEdit, &Edit::doubleClicked, this, [this] {
-        guarded([this] {
-            chooseSoundFile(m_quarterFileEdit, QStringLiteral("Choose 15 Minute Sound"));
-        });
+        guarded([this] { chooseSoundFile(m_quarterFileEdit, tr("Choose 15 Minute Sound")); });
     });
     for (const auto& [bar, bell] : {std::pair{m_bellPlayerBar, BellKind::Main},
                                     std::pair{m_tapPlayerBar, BellKind::Quarter}}) {
@@ -187,6 +183,7 @@ void MainWindow::setVisible(bool visible) {
             edit->lineEdit();
         }
         orderTabs();
+        linkLabels();
     }
     QMainWindow::setVisible(visible);
 }
@@ -304,15 +301,15 @@ void MainWindow::showPaused(const QDateTime& until) {
 }
 
 void MainWindow::showRunning(bool running) {
-    m_startButton->setCaption(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    m_startButton->setCaption(running ? tr("Sto&p") : tr("St&art"));
 }
 
 void MainWindow::showSittingLeft(int minutes) {
-    m_sitLabel->setCaption(QStringLiteral("Sitting Time: %1").arg(minutes));
+    m_sitLabel->setCaption(tr("&Sitting Time: %1").arg(minutes));
 }
 
 void MainWindow::showWalkingLeft(int minutes) {
-    m_walkLabel->setCaption(QStringLiteral("Walking Time: %1").arg(minutes));
+    m_walkLabel->setCaption(tr("Wal&king Time: %1").arg(minutes));
 }
 
 void MainWindow::showClockValue(const std::function<void()>& show) {

@@ -110,6 +110,7 @@ private:
     void buildLayout();
     void buildMenuBar();
     void orderTabs();
+    void linkLabels();
     MediaPlayerBar* makePlayerBar(const char* name, MediaPlayer& player, QWidget* panel);
     void connectHandlers();
 

@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QLayout>
 #include <QMenuBar>
+#include <QToolButton>
+#include <utility>
 
 namespace {
 
@@ -28,8 +30,8 @@ W* place(W* widget, const char* name, int left, int top, int width, int height) 
     return widget;
 }
 
-void hint(QWidget* widget, const char* text) {
-    widget->setToolTip(QString::fromUtf8(text));
+void hint(QWidget* widget, const QString& text) {
+    widget->setToolTip(text);
     widget->setToolTipDuration(kHintHidePauseMs);
 }
 
@@ -56,15 +58,15 @@ void setUpSpinEdit(SpinEdit* edit, Setting setting) {
 // is made, and reading them loads every image format plugin, which a clock
 // that waits in the tray never needs.
 void MainWindow::buildMenuBar() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QLatin1String(names::kFileMenu));
     file->addActions({m_minimizeAction, m_preferencesAction, m_exitAction, m_removeAction});
-    file->insertAction(m_exitAction, file->addAction(QStringLiteral("Sittings..."), this, [this] {
+    file->insertAction(m_exitAction, file->addAction(tr("&Sittings..."), this, [this] {
         if (m_showSittings) {
             m_showSittings();
         }
     }));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QLatin1String(names::kHelpMenu));
     help->addAction(m_aboutAction);
 }
@@ -84,12 +86,25 @@ void MainWindow::orderTabs() {
     setTabOrder(m_startButton, m_loopBox);
 }
 
+// Once the edits are made: a label's mnemonic takes the focus to the edit
+// itself, and a screen reader finds the label beside it.
+void MainWindow::linkLabels() {
+    for (const auto& [label, edit] : {std::pair{names::kTimesPerDayLabel, names::kTimesPerDayEdit},
+                                      std::pair{names::kBellLabel, names::kBellFileEdit},
+                                      std::pair{names::kQuarterLabel, names::kQuarterFileEdit},
+                                      std::pair{names::kSitLabel, names::kSitEdit},
+                                      std::pair{names::kWalkLabel, names::kWalkEdit}}) {
+        findChild<QLabel*>(QLatin1String(label))
+            ->setBuddy(findChild<DeferredLineEdit*>(QLatin1String(edit))->lineEdit());
+    }
+}
+
 // A player's button bar at the right of its panel.
 MediaPlayerBar* MainWindow::makePlayerBar(const char* name, MediaPlayer& player, QWidget* panel) {
     auto* bar = new MediaPlayerBar(QLatin1String(name), panel);
     bar->observe(player);
     place(bar, name, 336, 8, 57, 25);
-    hint(bar, "Click Go to preview sound");
+    hint(bar, tr("Click Go to preview sound"));
     return bar;
 }
 
@@ -114,84 +129,94 @@ void MainWindow::buildLayout() {
     m_clockLabel->resize(kClientWidth - 233 - 8, 24);
     m_clockLabel->setFitToWidth(true);
 
-    m_modeGroup =
-        place(new RadioGroup({QStringLiteral("Hourly"), QStringLiteral("15 Minutes"),
-                              QStringLiteral("Westminster Chimes"), QStringLiteral("Random")},
-                             client),
-              names::kModeGroup, 16, 16, 209, 97);
-    hint(m_modeGroup, "Select mode you would like clock to use");
+    m_modeGroup = place(
+        new RadioGroup({tr("H&ourly"), tr("&15 Minutes"), tr("&Westminster Chimes"), tr("&Random")},
+                       client),
+        names::kModeGroup, 16, 16, 209, 97);
+    hint(m_modeGroup, tr("Select mode you would like clock to use"));
+    m_modeGroup->setAccessibleName(tr("Bell mode"));
 
     m_randomPanel = place(new Panel(client), names::kRandomPanel, 232, 72, 185, 41);
-    hint(m_randomPanel, "Average number of times clock will ring in 8 hours");
+    hint(m_randomPanel, tr("Average number of times clock will ring in 8 hours"));
     m_timesPerDayEdit = place(new SpinEdit(m_randomPanel), names::kTimesPerDayEdit, 8, 6, 49, 26);
     setUpSpinEdit(m_timesPerDayEdit, Setting::TimesPerDay);
-    place(new Label(QStringLiteral("Times Per Day"), m_randomPanel), names::kTimesPerDayLabel, 65,
-          9, 96, 16);
+    m_timesPerDayEdit->setAccessibleName(tr("Times per day"));
+    // The labels reach as far as the next control or their panel's edge,
+    // beyond their designed widths: a desktop's font or another language
+    // may need the room, and a label cut short loses its last letters.
+    place(new Label(tr("Times Per &Day"), m_randomPanel), names::kTimesPerDayLabel, 65, 9, 112, 16);
 
     m_bellPanel = place(new Panel(client), names::kBellPanel, 16, 120, 401, 41);
-    hint(m_bellPanel, "This sound rings each hour");
+    hint(m_bellPanel, tr("This sound rings each hour"));
     m_bellFileEdit = place(new Edit(settingDefault(Setting::Bell), m_bellPanel),
                            names::kBellFileEdit, 9, 9, 231, 24);
-    hint(m_bellFileEdit, "Double Click to select a different sound file");
-    place(new Label(QStringLiteral("Main Bell"), m_bellPanel), names::kBellLabel, 249, 10, 62, 16);
+    hint(m_bellFileEdit, tr("Double Click to select a different sound file"));
+    m_bellFileEdit->setAccessibleName(tr("Main bell sound file"));
+    place(new Label(tr("Main &Bell"), m_bellPanel), names::kBellLabel, 249, 10, 84, 16);
     m_bellPlayerBar = makePlayerBar(names::kBellPlayer, m_players->bellPlayer(), m_bellPanel);
+    m_bellPlayerBar->playButton()->setAccessibleName(tr("Play the main bell"));
+    m_bellPlayerBar->stopButton()->setAccessibleName(tr("Stop the main bell"));
 
     m_quarterPanel = place(new Panel(client), names::kQuarterPanel, 16, 168, 401, 41);
-    hint(m_quarterPanel, "This sound rings each 15 minutes");
+    hint(m_quarterPanel, tr("This sound rings each 15 minutes"));
     m_quarterFileEdit = place(new Edit(settingDefault(Setting::Quarter), m_quarterPanel),
                               names::kQuarterFileEdit, 8, 10, 233, 24);
-    hint(m_quarterFileEdit, "Double Click to select a different sound file");
-    place(new Label(QStringLiteral("Quarters"), m_quarterPanel), names::kQuarterLabel, 248, 9, 56,
-          16);
+    hint(m_quarterFileEdit, tr("Double Click to select a different sound file"));
+    m_quarterFileEdit->setAccessibleName(tr("Quarter bell sound file"));
+    place(new Label(tr("&Quarters"), m_quarterPanel), names::kQuarterLabel, 248, 9, 84, 16);
     m_tapPlayerBar = makePlayerBar(names::kTapPlayer, m_players->tapPlayer(), m_quarterPanel);
+    m_tapPlayerBar->playButton()->setAccessibleName(tr("Play the quarter bell"));
+    m_tapPlayerBar->stopButton()->setAccessibleName(tr("Stop the quarter bell"));
 
-    m_chimesPanel =
-        place(new Panel(client, QStringLiteral("Chimes")), names::kChimesPanel, 16, 216, 401, 41);
-    hint(m_chimesPanel, "This mode rings like a standard chiming clock");
-    m_testButton = place(new Button(QStringLiteral("Test"), m_chimesPanel), names::kTestButton, 295,
-                         8, 97, 25);
-    hint(m_testButton, "Click to test Winchester mode");
+    m_chimesPanel = place(new Panel(client, tr("Chimes")), names::kChimesPanel, 16, 216, 401, 41);
+    hint(m_chimesPanel, tr("This mode rings like a standard chiming clock"));
+    m_testButton =
+        place(new Button(tr("&Test"), m_chimesPanel), names::kTestButton, 295, 8, 97, 25);
+    hint(m_testButton, tr("Click to test Winchester mode"));
 
     m_timerPanel = place(new Panel(client), names::kTimerPanel, 16, 264, 401, 89);
-    hint(m_timerPanel, "This timer will ring bells to start meditation, transition to walking or "
-                       "resting, then resume daily activity");
-    place(new Label(QStringLiteral("Meditation Timer"), m_timerPanel), names::kTimerTitle, 156, 7,
-          109, 16);
-    m_sitLabel = place(new Label(QStringLiteral("Sitting Time"), m_timerPanel), names::kSitLabel,
-                       16, 32, 77, 16);
+    hint(m_timerPanel,
+         tr("This timer will ring bells to start meditation, transition to walking or "
+            "resting, then resume daily activity"));
+    place(new Label(tr("Meditation Timer"), m_timerPanel), names::kTimerTitle, 156, 7, 160, 16);
+    m_sitLabel =
+        place(new Label(tr("&Sitting Time"), m_timerPanel), names::kSitLabel, 16, 32, 77, 16);
     // Counts grow the text beyond the designed width.
     m_sitLabel->resize(130, 16);
     m_sitEdit = place(new SpinEdit(m_timerPanel), names::kSitEdit, 152, 30, 49, 26);
     setUpSpinEdit(m_sitEdit, Setting::SittingMinutes);
-    hint(m_sitEdit, "Time between first and second sets of bells");
-    m_loopBox = place(new QCheckBox(QStringLiteral("Multiple sittings"), m_timerPanel),
-                      names::kLoopBox, 248, 32, 137, 17);
-    hint(m_loopBox, "Will continue to alternate sitting and walking");
-    m_walkLabel = place(new Label(QStringLiteral("Walk or Rest Time "), m_timerPanel),
-                        names::kWalkLabel, 18, 63, 124, 16);
+    m_sitEdit->setAccessibleName(tr("Sitting time in minutes"));
+    hint(m_sitEdit, tr("Time between first and second sets of bells"));
+    m_loopBox = place(new QCheckBox(tr("&Multiple sittings"), m_timerPanel), names::kLoopBox, 248,
+                      32, 137, 17);
+    hint(m_loopBox, tr("Will continue to alternate sitting and walking"));
+    m_walkLabel = place(new Label(tr("Wal&k or Rest Time "), m_timerPanel), names::kWalkLabel, 18,
+                        63, 124, 16);
     m_walkEdit = place(new SpinEdit(m_timerPanel), names::kWalkEdit, 152, 59, 49, 26);
     setUpSpinEdit(m_walkEdit, Setting::WalkingMinutes);
-    hint(m_walkEdit, "Set this to 0 to eliminate walking period");
-    m_startButton = place(new Button(QStringLiteral("Start"), m_timerPanel), names::kStartButton,
-                          258, 58, 80, 25);
-    hint(m_startButton, "Press to start meditation timer at top of next minute");
+    m_walkEdit->setAccessibleName(tr("Walking time in minutes"));
+    hint(m_walkEdit, tr("Set this to 0 to eliminate walking period"));
+    m_startButton =
+        place(new Button(tr("St&art"), m_timerPanel), names::kStartButton, 258, 58, 80, 25);
+    hint(m_startButton, tr("Press to start meditation timer at top of next minute"));
 
     // The menus' commands; the menu bar that shows them is made with the
     // window's first showing (buildMenuBar).
-    const auto command = [this](const char* caption, const char* name, const char* tip) {
-        auto* action = new QAction(QString::fromUtf8(caption), this);
+    const auto command = [this](const QString& caption, const char* name, const QString& tip) {
+        auto* action = new QAction(caption, this);
         action->setObjectName(QLatin1String(name));
-        action->setStatusTip(QString::fromUtf8(tip));
+        action->setStatusTip(tip);
         return action;
     };
-    m_minimizeAction = command("Minimize", names::kMinimizeAction, "Keeps running in System Tray");
-    m_preferencesAction = command("Preferences...", names::kPreferencesAction,
-                                  "When the bells may ring, and how loud");
-    m_exitAction =
-        command("Exit", names::kExitAction, "Stops running but will run again after reboot");
-    m_removeAction =
-        command("Remove", names::kRemoveAction, "Will not run again until program is restarted");
-    m_aboutAction = command("About", names::kAboutAction, "");
+    m_minimizeAction =
+        command(tr("&Minimize"), names::kMinimizeAction, tr("Keeps running in System Tray"));
+    m_preferencesAction = command(tr("&Preferences..."), names::kPreferencesAction,
+                                  tr("When the bells may ring, and how loud"));
+    m_exitAction = command(tr("E&xit"), names::kExitAction,
+                           tr("Stops running but will run again after reboot"));
+    m_removeAction = command(tr("&Remove"), names::kRemoveAction,
+                             tr("Will not run again until program is restarted"));
+    m_aboutAction = command(tr("&About"), names::kAboutAction, QString());
 
     // Fixed size; the title bar keeps only the system menu and the close box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

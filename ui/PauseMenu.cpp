@@ -14,19 +14,19 @@ const struct {
     const char* caption;
     const char* name;
 } kLengths[] = {
-    {quiet::PauseLength::OneHour, QT_TRANSLATE_NOOP("PauseMenuItems", "For 1 hour"),
+    {quiet::PauseLength::OneHour, QT_TRANSLATE_NOOP("PauseMenuItems", "For &1 hour"),
      names::kPauseHourAction},
-    {quiet::PauseLength::ThreeHours, QT_TRANSLATE_NOOP("PauseMenuItems", "For 3 hours"),
+    {quiet::PauseLength::ThreeHours, QT_TRANSLATE_NOOP("PauseMenuItems", "For &3 hours"),
      names::kPauseHoursAction},
-    {quiet::PauseLength::UntilTomorrow, QT_TRANSLATE_NOOP("PauseMenuItems", "Until tomorrow"),
+    {quiet::PauseLength::UntilTomorrow, QT_TRANSLATE_NOOP("PauseMenuItems", "&Until tomorrow"),
      names::kPauseTomorrowAction},
 };
 
 } // namespace
 
 PauseMenuItems::PauseMenuItems(QMenu* menu, QAction* before)
-    : QObject(menu), m_pauseMenu(new QMenu(tr("Pause bells"), menu)),
-      m_resume(new QAction(tr("Resume bells"), menu)) {
+    : QObject(menu), m_pauseMenu(new QMenu(tr("&Pause bells"), menu)),
+      m_resume(new QAction(tr("Re&sume bells"), menu)) {
     m_pauseMenu->setObjectName(QLatin1String(names::kPauseMenu));
     m_pauseMenu->menuAction()->setObjectName(QLatin1String(names::kPauseMenuItem));
     for (const auto& entry : kLengths) {

@@ -25,31 +25,31 @@ QTimeEdit* makeTimeEdit(const QString& name, QWidget* parent) {
 }
 
 QString percentText(int percent) {
-    return QStringLiteral("%1 %").arg(percent);
+    return PreferencesDialog::tr("%1 %").arg(percent);
 }
 
 } // namespace
 
 PreferencesDialog::PreferencesDialog(QWidget* parent)
-    : QDialog(parent), m_ringOnly(new QCheckBox(QStringLiteral("Ring only between"), this)),
+    : QDialog(parent), m_ringOnly(new QCheckBox(tr("&Ring only between"), this)),
       m_ringFrom(makeTimeEdit(QStringLiteral("teRingFrom"), this)),
       m_ringTo(makeTimeEdit(QStringLiteral("teRingTo"), this)),
       m_volume(new QSlider(Qt::Horizontal, this)), m_volumePercent(new QLabel(this)),
-      m_try(new QPushButton(QStringLiteral("Try"), this)) {
+      m_try(new QPushButton(tr("&Try"), this)) {
     setObjectName(QStringLiteral("PreferencesDialog"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     m_ringOnly->setObjectName(QStringLiteral("cbRingOnly"));
     // The one rule that is not obvious from the controls.
     m_ringOnly->setToolTip(
-        QStringLiteral("The clock's bells ring from the first time until just before the second; "
-                       "22:00 and 07:00 ring through the night"));
-    m_ringFrom->setAccessibleName(QStringLiteral("Ring from"));
-    m_ringTo->setAccessibleName(QStringLiteral("Ring until"));
+        tr("The clock's bells ring from the first time until just before the second; "
+           "22:00 and 07:00 ring through the night"));
+    m_ringFrom->setAccessibleName(tr("Ring from"));
+    m_ringTo->setAccessibleName(tr("Ring until"));
 
     auto* hours = new QHBoxLayout;
     hours->addWidget(m_ringOnly);
     hours->addWidget(m_ringFrom);
-    auto* andLabel = new QLabel(QStringLiteral("and"), this);
+    auto* andLabel = new QLabel(tr("and"), this);
     hours->addWidget(andLabel);
     hours->addWidget(m_ringTo);
     hours->addStretch();
@@ -68,6 +68,8 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
         auto* box = new QCheckBox(locale.standaloneDayName(day, QLocale::ShortFormat), this);
         box->setObjectName(QStringLiteral("cbDay%1").arg(day));
         box->setToolTip(locale.standaloneDayName(day, QLocale::LongFormat));
+        // "Mon" alone says little to a listener.
+        box->setAccessibleName(locale.standaloneDayName(day, QLocale::LongFormat));
         days->addWidget(box);
         m_days[static_cast<std::size_t>(day - 1)] = box;
     }
@@ -86,8 +88,9 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
             [this](int percent) { m_volumePercent->setText(percentText(percent)); });
     m_try->setObjectName(QStringLiteral("btnTry"));
     m_try->setAutoDefault(false);
+    m_try->setAccessibleName(tr("Play the main bell at this volume"));
     connect(m_try, &QPushButton::clicked, this, [this] { emit tryVolume(m_volume->value()); });
-    auto* volumeLabel = new QLabel(QStringLiteral("Bell volume"), this);
+    auto* volumeLabel = new QLabel(tr("Bell &volume"), this);
     volumeLabel->setBuddy(m_volume);
     auto* volume = new QHBoxLayout;
     volume->addWidget(volumeLabel);
@@ -100,15 +103,14 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     m_intervalMinutes = new QSpinBox(this);
     m_intervalMinutes->setObjectName(QStringLiteral("seIntervalMinutes"));
     m_intervalMinutes->setRange(0, quiet::kMaxIntervalMinutes);
-    m_intervalMinutes->setAccessibleName(
-        QStringLiteral("Interval bell every N minutes while sitting"));
-    m_intervalMinutes->setToolTip(QStringLiteral("0: no interval bell"));
-    auto* intervalLabel = new QLabel(QStringLiteral("Interval bell every"), this);
+    m_intervalMinutes->setAccessibleName(tr("Interval bell every N minutes while sitting"));
+    m_intervalMinutes->setToolTip(tr("0: no interval bell"));
+    auto* intervalLabel = new QLabel(tr("&Interval bell every"), this);
     intervalLabel->setBuddy(m_intervalMinutes);
     auto* interval = new QHBoxLayout;
     interval->addWidget(intervalLabel);
     interval->addWidget(m_intervalMinutes);
-    interval->addWidget(new QLabel(QStringLiteral("minutes while sitting"), this));
+    interval->addWidget(new QLabel(tr("minutes while sitting"), this));
     interval->addStretch();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

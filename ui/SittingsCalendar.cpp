@@ -20,7 +20,7 @@ QColor mix(const QColor& from, const QColor& to, double share) {
 
 SittingsCalendar::SittingsCalendar(QWidget* parent) : QWidget(parent), m_today(QDate(2000, 1, 1)) {
     setObjectName(QStringLiteral("calSittings"));
-    setAccessibleName(QStringLiteral("Minutes sat each day, the last 26 weeks"));
+    setAccessibleName(tr("Minutes sat each day, the last 26 weeks"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -33,7 +33,7 @@ void SittingsCalendar::setDays(const QMap<QDate, int>& minutesByDay, const QDate
             ++days;
         }
     }
-    setAccessibleDescription(QStringLiteral("%1 days with a sitting").arg(days));
+    setAccessibleDescription(tr("%1 days with a sitting").arg(days));
     updateGeometry();
     update();
 }
@@ -92,7 +92,7 @@ bool SittingsCalendar::event(QEvent* event) {
         for (QDate day = firstDay(); day <= lastDay(); day = day.addDays(1)) {
             if (cellRect(day).contains(help->pos())) {
                 QToolTip::showText(help->globalPos(),
-                                   QStringLiteral("%1: %2 min")
+                                   tr("%1: %2 min")
                                        .arg(QLocale().toString(day, QLocale::ShortFormat))
                                        .arg(m_minutes.value(day)),
                                    this);
@@ -108,14 +108,14 @@ bool SittingsCalendar::event(QEvent* event) {
 
 SittingsLegend::SittingsLegend(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("legendSittings"));
-    setAccessibleName(QStringLiteral("Shades, in minutes a day: %1").arg(labels().join(", ")));
+    setAccessibleName(tr("Shades, in minutes a day: %1").arg(labels().join(", ")));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 QStringList SittingsLegend::labels() {
-    QStringList texts{QStringLiteral("none")};
+    QStringList texts{tr("none")};
     for (int shade = 1; shade < sittings::kShades; ++shade) {
-        texts << QStringLiteral("%1+ min").arg(sittings::kShadeFloors[shade]);
+        texts << tr("%1+ min").arg(sittings::kShadeFloors[shade]);
     }
     return texts;
 }

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 class SittingsCalendar : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr int kWeeks = 26;
 
@@ -40,6 +42,8 @@ private:
 
 // The shades' key: a square and its lower bound in minutes for each.
 class SittingsLegend : public QWidget {
+    Q_OBJECT
+
 public:
     explicit SittingsLegend(QWidget* parent = nullptr);
     QSize sizeHint() const override;

@@ -22,7 +22,7 @@ QLabel* namedLabel(const char* name, QWidget* parent) {
 }
 
 QString daysText(int days) {
-    return days == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(days);
+    return days == 1 ? SittingsWindow::tr("1 day") : SittingsWindow::tr("%1 days").arg(days);
 }
 
 } // namespace
@@ -36,22 +36,21 @@ SittingsWindow::SittingsWindow(QWidget* parent)
       lblLongestStreak(namedLabel("lblLongestStreak", this)),
       lblSkipped(namedLabel("lblSkipped", this)), lstLatest(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("SittingsWindow"));
-    setWindowTitle(QStringLiteral("Sittings"));
+    setWindowTitle(tr("Sittings"));
 
-    lblNoSittings->setText(
-        QStringLiteral("No sittings yet. Start the meditation timer, and every sitting, "
-                       "finished or stopped, will show here."));
+    lblNoSittings->setText(tr("No sittings yet. Start the meditation timer, and every sitting, "
+                              "finished or stopped, will show here."));
     lblNoSittings->setWordWrap(true);
     lblNoSittings->setAlignment(Qt::AlignCenter);
     lblNoSittings->setMargin(fontMetrics().height());
 
     auto* legend = new SittingsLegend(this);
     auto* totals = new QFormLayout;
-    totals->addRow(QStringLiteral("This week:"), lblWeek);
-    totals->addRow(QStringLiteral("This month:"), lblMonth);
-    totals->addRow(QStringLiteral("All time:"), lblAllTime);
-    totals->addRow(QStringLiteral("Current streak:"), lblCurrentStreak);
-    totals->addRow(QStringLiteral("Longest streak:"), lblLongestStreak);
+    totals->addRow(tr("This week:"), lblWeek);
+    totals->addRow(tr("This month:"), lblMonth);
+    totals->addRow(tr("All time:"), lblAllTime);
+    totals->addRow(tr("Current streak:"), lblCurrentStreak);
+    totals->addRow(tr("Longest streak:"), lblLongestStreak);
     for (QLabel* label : {lblWeek, lblMonth, lblAllTime, lblCurrentStreak, lblLongestStreak}) {
         // The form's caption names the figure for a screen reader.
         label->setAccessibleName(
@@ -59,10 +58,9 @@ SittingsWindow::SittingsWindow(QWidget* parent)
     }
 
     lstLatest->setObjectName(QStringLiteral("lstLatest"));
-    lstLatest->setAccessibleName(QStringLiteral("Latest sittings"));
+    lstLatest->setAccessibleName(tr("Latest sittings"));
     lstLatest->setRootIsDecorated(false);
-    lstLatest->setHeaderLabels({QStringLiteral("Started"), QStringLiteral("Sat"),
-                                QStringLiteral("Planned"), QStringLiteral("Ended")});
+    lstLatest->setHeaderLabels({tr("Started"), tr("Sat"), tr("Planned"), tr("Ended")});
     lstLatest->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lblSkipped->setWordWrap(true);
 
@@ -71,7 +69,9 @@ SittingsWindow::SittingsWindow(QWidget* parent)
     layout->addWidget(calSittings, 0, Qt::AlignLeft);
     layout->addWidget(legend, 0, Qt::AlignLeft);
     layout->addLayout(totals);
-    layout->addWidget(new QLabel(QStringLiteral("Latest sittings"), filled));
+    auto* latestLabel = new QLabel(tr("&Latest sittings"), filled);
+    latestLabel->setBuddy(lstLatest);
+    layout->addWidget(latestLabel);
     layout->addWidget(lstLatest, 1);
     layout->addWidget(lblSkipped);
 
@@ -86,15 +86,15 @@ SittingsWindow::SittingsWindow(QWidget* parent)
 
 QString SittingsWindow::minutesText(int minutes) {
     if (minutes < 60) {
-        return QStringLiteral("%1 min").arg(minutes);
+        return tr("%1 min").arg(minutes);
     }
-    return QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+    return tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
 }
 
 void SittingsWindow::showLog(const sittings::ReadLog& log, const QDate& today) {
     lblSkipped->setVisible(log.skippedLines > 0);
-    lblSkipped->setText(QStringLiteral("%1 lines of the log could not be read and are left out.")
-                            .arg(log.skippedLines));
+    lblSkipped->setText(
+        tr("%1 lines of the log could not be read and are left out.").arg(log.skippedLines));
     if (log.records.isEmpty()) {
         m_pages->setCurrentWidget(lblNoSittings);
         return;
@@ -105,7 +105,7 @@ void SittingsWindow::showLog(const sittings::ReadLog& log, const QDate& today) {
     lblWeek->setText(minutesText(stats.weekMinutes));
     lblMonth->setText(minutesText(stats.monthMinutes));
     lblAllTime->setText(
-        QStringLiteral("%1 in %2 sittings").arg(minutesText(stats.allMinutes)).arg(stats.sittings));
+        tr("%1 in %2 sittings").arg(minutesText(stats.allMinutes)).arg(stats.sittings));
     lblCurrentStreak->setText(daysText(stats.currentStreak));
     lblLongestStreak->setText(daysText(stats.longestStreak));
 
@@ -116,17 +116,16 @@ void SittingsWindow::showLog(const sittings::ReadLog& log, const QDate& today) {
         const SittingRecord& r = log.records[i];
         QString planned = minutesText(r.plannedSitting);
         if (r.plannedWalking > 0) {
-            planned += QStringLiteral(" + %1 walking").arg(minutesText(r.plannedWalking));
+            planned += tr(" + %1 walking").arg(minutesText(r.plannedWalking));
         }
         if (r.loop) {
-            planned += QStringLiteral(", loop, %1 rounds").arg(r.rounds);
+            planned += tr(", loop, %1 rounds").arg(r.rounds);
         }
         // The sitter's own wall time, as the log holds it.
         const QString started = locale.toString(r.start.date(), QLocale::ShortFormat) +
                                 QLatin1Char(' ') + r.start.time().toString(QStringLiteral("HH:mm"));
-        lstLatest->addTopLevelItem(
-            new QTreeWidgetItem({started, minutesText(r.minutesSat), planned,
-                                 r.end == SittingEnd::Completed ? QStringLiteral("completed")
-                                                                : QStringLiteral("stopped")}));
+        lstLatest->addTopLevelItem(new QTreeWidgetItem(
+            {started, minutesText(r.minutesSat), planned,
+             r.end == SittingEnd::Completed ? tr("completed") : tr("stopped")}));
     }
 }

@@ -15,6 +15,8 @@ class QTreeWidget;
 class SittingsCalendar;
 
 class SittingsWindow : public QWidget {
+    Q_OBJECT
+
 public:
     // How many of the latest sittings the list shows.
     static constexpr int kLatest = 20;

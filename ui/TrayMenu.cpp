@@ -3,8 +3,8 @@
 #include "ui/ObjectNames.h"
 
 TrayMenu::TrayMenu(QWidget* parent)
-    : QMenu(parent), m_open(addAction(tr("Open"))), m_exit(addAction(tr("Exit"))),
-      m_remove(addAction(tr("Remove"))) {
+    : QMenu(parent), m_open(addAction(tr("&Open"))), m_exit(addAction(tr("E&xit"))),
+      m_remove(addAction(tr("&Remove"))) {
     setObjectName(QLatin1String(object_names::kTrayMenu));
     m_open->setObjectName(QLatin1String(object_names::kTrayOpenAction));
     m_exit->setObjectName(QLatin1String(object_names::kTrayExitAction));

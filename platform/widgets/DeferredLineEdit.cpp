@@ -44,6 +44,8 @@ QLineEdit* DeferredLineEdit::lineEdit() {
         QWidget::setTabOrder(this, edit);
         setFocusPolicy(policy);
         setFocusProxy(edit);
+        // A screen reader speaks to the edit, not to the box around it.
+        edit->setAccessibleName(accessibleName());
         connect(edit, &QLineEdit::textChanged, this, &DeferredLineEdit::textChanged);
         m_edit = edit;
         if (isVisible()) {

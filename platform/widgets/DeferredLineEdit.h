@@ -18,7 +18,8 @@ public:
     // As QLineEdit::setText: one change report for a real change, none for
     // the same text; the cursor and undo history stay for the same text.
     void setText(const QString& text);
-    // The line edit, made now if it is not yet.
+    // The line edit, made now if it is not yet. It takes the accessible name
+    // this widget has by then.
     QLineEdit* lineEdit();
     bool hasLineEdit() const { return m_edit != nullptr; }
 

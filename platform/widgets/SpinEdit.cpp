@@ -96,6 +96,8 @@ SpinEdit::SpinEdit(QWidget* parent)
     m_layout->setSpacing(0);
     m_layout->addLayout(arrows);
 
+    m_up->setAccessibleName(tr("Increase"));
+    m_down->setAccessibleName(tr("Decrease"));
     connect(m_up, &QToolButton::clicked, this, &SpinEdit::stepUp);
     connect(m_down, &QToolButton::clicked, this, &SpinEdit::stepDown);
 }

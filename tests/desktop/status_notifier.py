@@ -18,6 +18,7 @@ It uses Debian's python3-dbus and python3-gi, which the harness itself does
 without.
 """
 
+import re
 import sys
 import time
 
@@ -136,12 +137,18 @@ def activate(service, path):
     dbus.Interface(item(service, path), ITEM).Activate(0, 0)
 
 
+def shown_label(label):
+    """The words a menu shows: the menu protocol marks a mnemonic with "_"
+    and writes a shown underscore as "__"."""
+    return re.sub("_(.)", r"\1", label).replace("&", "")
+
+
 def menu(service, path, label):
     menu_path = dbus.Interface(item(service, path), PROPERTIES).Get(ITEM, "Menu")
     menu = dbus.Interface(dbus.SessionBus().get_object(service, menu_path), MENU)
     _revision, layout = menu.GetLayout(0, -1, ["label"])
     found = [int(entry[0]) for entry in layout[2]
-             if str(entry[1].get("label", "")).replace("&", "") == label]
+             if shown_label(str(entry[1].get("label", ""))) == label]
     if len(found) != 1:
         raise SystemExit(f"the menu has {len(found)} items labelled {label!r}")
     menu.Event(found[0], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(int(time.time())))

@@ -194,18 +194,37 @@ void Runner::start(qint64 startMs) {
     });
 }
 
+// A caption as the window shows it: a mnemonic's ampersand underlines the
+// letter after it, and "&&" shows one ampersand.
+QString shownCaption(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+            ++i;
+        }
+        shown += caption[i];
+    }
+    return shown;
+}
+
 void Runner::watchTexts() {
     auto print = [this](const char* control) {
         return [this, control](const QString& text) {
             m_trace->line(QStringLiteral("text"), {QLatin1String(control), text});
         };
     };
+    // Captions as shown; the edits' texts as typed, an ampersand and all.
+    auto printCaption = [this](const char* control) {
+        return [this, control](const QString& caption) {
+            m_trace->line(QStringLiteral("text"), {QLatin1String(control), shownCaption(caption)});
+        };
+    };
     for (const char* name : {names::kSitLabel, names::kWalkLabel}) {
         QObject::connect(m_fm->findChild<Label*>(QLatin1String(name)), &Label::captionChanged,
-                         print(name));
+                         printCaption(name));
     }
     QObject::connect(m_fm->findChild<Button*>(QLatin1String(names::kStartButton)),
-                     &Button::captionChanged, print(names::kStartButton));
+                     &Button::captionChanged, printCaption(names::kStartButton));
     for (const char* name : {names::kBellFileEdit, names::kQuarterFileEdit}) {
         QObject::connect(m_fm->findChild<Edit*>(QLatin1String(name)), &Edit::textChanged,
                          print(name));
