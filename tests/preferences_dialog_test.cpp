@@ -4,6 +4,7 @@
 #include "ui/PreferencesDialog.h"
 
 #include "support/TestSupport.h"
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -224,18 +225,22 @@ TEST(PreferencesDialog, StayQuietBoxesShowAndReturnTheChoices) {
         const char* name;
         const char* caption;
     } boxes[] = {
-        {"cbQuietDnd", "When Do Not Disturb is on"},
-        {"cbQuietCalls", "During calls (a microphone is in use)"},
-        {"cbQuietFullScreen", "When a full-screen window is active"},
-        {"cbQuietLocked", "When the screen is locked"},
-        {"cbQuietAway", "When I have been away for"},
+        {"cbQuietDnd", "When &Do Not Disturb is on"},
+        {"cbQuietCalls", "During c&alls (a microphone is in use)"},
+        {"cbQuietFullScreen", "When a &full-screen window is active"},
+        {"cbQuietLocked", "When the screen is &locked"},
+        {"cbQuietAway", "When I have been a&way for"},
     };
     std::vector<QCheckBox*> checks;
     for (const auto& b : boxes) {
         QCheckBox* box = named<QCheckBox>(dialog, QLatin1String(b.name));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), QLatin1String(b.caption));
-        EXPECT_EQ(box->accessibleName(), QLatin1String(b.caption));
+        // A screen reader says the caption without its mnemonic's mark.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name),
+                  QString::fromLatin1(b.caption).remove(QLatin1Char('&')));
         checks.push_back(box);
     }
     auto* minutes = named<QSpinBox>(dialog, QStringLiteral("seQuietAwayMinutes"));
@@ -243,7 +248,7 @@ TEST(PreferencesDialog, StayQuietBoxesShowAndReturnTheChoices) {
     EXPECT_EQ(minutes->minimum(), 1);
     EXPECT_EQ(minutes->maximum(), 240);
     EXPECT_FALSE(minutes->accessibleName().isEmpty());
-    const QLabel* minutesLabel = labelWithText(dialog, QStringLiteral("minutes"));
+    const QLabel* minutesLabel = labelWithText(dialog, QStringLiteral("&minutes"));
     ASSERT_NE(minutesLabel, nullptr);
     EXPECT_EQ(minutesLabel->buddy(), minutes);
 

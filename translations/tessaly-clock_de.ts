@@ -385,6 +385,42 @@ Es werden keine Argumente angenommen; ein zweiter Start zeigt die laufende Uhr.<
         <source>minutes while sitting</source>
         <translation>Minuten beim Sitzen</translation>
     </message>
+    <message>
+        <source>Stay quiet</source>
+        <translation>Still bleiben</translation>
+    </message>
+    <message>
+        <source>The hourly, quarter, Westminster and random bells stay quiet while a ticked condition holds; the meditation timer always rings</source>
+        <translation>Die stündlichen, viertelstündlichen, Westminster- und zufälligen Glocken schweigen, solange eine angehakte Bedingung zutrifft; der Meditationstimer läutet immer</translation>
+    </message>
+    <message>
+        <source>When &amp;Do Not Disturb is on</source>
+        <translation>Wenn &amp;Bitte nicht stören an ist</translation>
+    </message>
+    <message>
+        <source>During c&amp;alls (a microphone is in use)</source>
+        <translation>Bei Anr&amp;ufen (ein Mikrofon ist in Gebrauch)</translation>
+    </message>
+    <message>
+        <source>When a &amp;full-screen window is active</source>
+        <translation>Wenn ein &amp;Vollbildfenster aktiv ist</translation>
+    </message>
+    <message>
+        <source>When the screen is &amp;locked</source>
+        <translation>Wenn der Bildschirm &amp;gesperrt ist</translation>
+    </message>
+    <message>
+        <source>When I have been a&amp;way for</source>
+        <translation>Wenn ich abwesend bin &amp;seit</translation>
+    </message>
+    <message>
+        <source>Minutes away before the bells stay quiet</source>
+        <translation>Minuten der Abwesenheit, bevor die Glocken schweigen</translation>
+    </message>
+    <message>
+        <source>&amp;minutes</source>
+        <translation>&amp;Minuten</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -607,6 +643,26 @@ Es werden keine Argumente angenommen; ein zweiter Start zeigt die laufende Uhr.<
     <message>
         <source>Bells paused until %1</source>
         <translation>Glocken pausiert bis %1</translation>
+    </message>
+    <message>
+        <source>Bells quiet: Do Not Disturb is on</source>
+        <translation>Glocken still: Bitte nicht stören ist an</translation>
+    </message>
+    <message>
+        <source>Bells quiet: microphone in use</source>
+        <translation>Glocken still: Mikrofon in Gebrauch</translation>
+    </message>
+    <message>
+        <source>Bells quiet: a full-screen window is active</source>
+        <translation>Glocken still: ein Vollbildfenster ist aktiv</translation>
+    </message>
+    <message>
+        <source>Bells quiet: the screen is locked</source>
+        <translation>Glocken still: der Bildschirm ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Bells quiet: you are away</source>
+        <translation>Glocken still: Sie sind abwesend</translation>
     </message>
 </context>
 </TS>

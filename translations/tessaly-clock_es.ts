@@ -385,6 +385,42 @@ No admite argumentos; al iniciarlo de nuevo se muestra el reloj que ya está en 
         <source>minutes while sitting</source>
         <translation>minutos durante la sesión</translation>
     </message>
+    <message>
+        <source>Stay quiet</source>
+        <translation>Mantener silencio</translation>
+    </message>
+    <message>
+        <source>The hourly, quarter, Westminster and random bells stay quiet while a ticked condition holds; the meditation timer always rings</source>
+        <translation>Las campanas de cada hora, de los cuartos, de Westminster y al azar callan mientras se cumpla una condición marcada; el temporizador de meditación siempre suena</translation>
+    </message>
+    <message>
+        <source>When &amp;Do Not Disturb is on</source>
+        <translation>Cuando &amp;No molestar está activado</translation>
+    </message>
+    <message>
+        <source>During c&amp;alls (a microphone is in use)</source>
+        <translation>Durante &amp;llamadas (un micrófono está en uso)</translation>
+    </message>
+    <message>
+        <source>When a &amp;full-screen window is active</source>
+        <translation>Cuando una ventana a pantalla &amp;completa está activa</translation>
+    </message>
+    <message>
+        <source>When the screen is &amp;locked</source>
+        <translation>Cuando la pantalla está &amp;bloqueada</translation>
+    </message>
+    <message>
+        <source>When I have been a&amp;way for</source>
+        <translation>Cuando he estado &amp;ausente</translation>
+    </message>
+    <message>
+        <source>Minutes away before the bells stay quiet</source>
+        <translation>Minutos de ausencia antes de que las campanas callen</translation>
+    </message>
+    <message>
+        <source>&amp;minutes</source>
+        <translation>&amp;minutos</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -607,6 +643,26 @@ No admite argumentos; al iniciarlo de nuevo se muestra el reloj que ya está en 
     <message>
         <source>Bells paused until %1</source>
         <translation>Campanas en pausa hasta las %1</translation>
+    </message>
+    <message>
+        <source>Bells quiet: Do Not Disturb is on</source>
+        <translation>Campanas en silencio: No molestar está activado</translation>
+    </message>
+    <message>
+        <source>Bells quiet: microphone in use</source>
+        <translation>Campanas en silencio: micrófono en uso</translation>
+    </message>
+    <message>
+        <source>Bells quiet: a full-screen window is active</source>
+        <translation>Campanas en silencio: una ventana a pantalla completa está activa</translation>
+    </message>
+    <message>
+        <source>Bells quiet: the screen is locked</source>
+        <translation>Campanas en silencio: la pantalla está bloqueada</translation>
+    </message>
+    <message>
+        <source>Bells quiet: you are away</source>
+        <translation>Campanas en silencio: estás ausente</translation>
     </message>
 </context>
 </TS>

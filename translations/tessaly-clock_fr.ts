@@ -385,6 +385,42 @@ Elle ne prend aucun argument&#xa0;; un second lancement affiche l&apos;horloge d
         <source>minutes while sitting</source>
         <translation>minutes pendant l&apos;assise</translation>
     </message>
+    <message>
+        <source>Stay quiet</source>
+        <translation>Rester silencieux</translation>
+    </message>
+    <message>
+        <source>The hourly, quarter, Westminster and random bells stay quiet while a ticked condition holds; the meditation timer always rings</source>
+        <translation>Les cloches des heures, des quarts, de Westminster et au hasard se taisent tant qu&apos;une condition cochée est remplie&#xa0;; le minuteur de méditation sonne toujours</translation>
+    </message>
+    <message>
+        <source>When &amp;Do Not Disturb is on</source>
+        <translation>Quand &amp;Ne pas déranger est activé</translation>
+    </message>
+    <message>
+        <source>During c&amp;alls (a microphone is in use)</source>
+        <translation>Pendant les &amp;appels (un micro est utilisé)</translation>
+    </message>
+    <message>
+        <source>When a &amp;full-screen window is active</source>
+        <translation>Quand une fenêtre &amp;plein écran est active</translation>
+    </message>
+    <message>
+        <source>When the screen is &amp;locked</source>
+        <translation>Quand l&apos;é&amp;cran est verrouillé</translation>
+    </message>
+    <message>
+        <source>When I have been a&amp;way for</source>
+        <translation>Quand je suis absent &amp;depuis</translation>
+    </message>
+    <message>
+        <source>Minutes away before the bells stay quiet</source>
+        <translation>Minutes d&apos;absence avant que les cloches se taisent</translation>
+    </message>
+    <message>
+        <source>&amp;minutes</source>
+        <translation>&amp;minutes</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -607,6 +643,26 @@ Elle ne prend aucun argument&#xa0;; un second lancement affiche l&apos;horloge d
     <message>
         <source>Bells paused until %1</source>
         <translation>Cloches suspendues jusqu&apos;à %1</translation>
+    </message>
+    <message>
+        <source>Bells quiet: Do Not Disturb is on</source>
+        <translation>Cloches silencieuses&#xa0;: Ne pas déranger est activé</translation>
+    </message>
+    <message>
+        <source>Bells quiet: microphone in use</source>
+        <translation>Cloches silencieuses&#xa0;: micro utilisé</translation>
+    </message>
+    <message>
+        <source>Bells quiet: a full-screen window is active</source>
+        <translation>Cloches silencieuses&#xa0;: une fenêtre plein écran est active</translation>
+    </message>
+    <message>
+        <source>Bells quiet: the screen is locked</source>
+        <translation>Cloches silencieuses&#xa0;: l&apos;écran est verrouillé</translation>
+    </message>
+    <message>
+        <source>Bells quiet: you are away</source>
+        <translation>Cloches silencieuses&#xa0;: vous êtes absent</translation>
     </message>
 </context>
 </TS>

@@ -385,6 +385,42 @@ Non accetta argomenti; un secondo avvio mostra l&apos;orologio già in esecuzion
         <source>minutes while sitting</source>
         <translation>minuti durante la seduta</translation>
     </message>
+    <message>
+        <source>Stay quiet</source>
+        <translation>Resta in silenzio</translation>
+    </message>
+    <message>
+        <source>The hourly, quarter, Westminster and random bells stay quiet while a ticked condition holds; the meditation timer always rings</source>
+        <translation>Le campane delle ore, dei quarti, di Westminster e casuali tacciono finché vale una condizione spuntata; il timer di meditazione suona sempre</translation>
+    </message>
+    <message>
+        <source>When &amp;Do Not Disturb is on</source>
+        <translation>Quando &amp;Non disturbare è attivo</translation>
+    </message>
+    <message>
+        <source>During c&amp;alls (a microphone is in use)</source>
+        <translation>Durante le &amp;chiamate (un microfono è in uso)</translation>
+    </message>
+    <message>
+        <source>When a &amp;full-screen window is active</source>
+        <translation>Quando una &amp;finestra a schermo intero è attiva</translation>
+    </message>
+    <message>
+        <source>When the screen is &amp;locked</source>
+        <translation>Quando lo schermo è &amp;bloccato</translation>
+    </message>
+    <message>
+        <source>When I have been a&amp;way for</source>
+        <translation>Quando sono &amp;assente da</translation>
+    </message>
+    <message>
+        <source>Minutes away before the bells stay quiet</source>
+        <translation>Minuti di assenza prima che le campane tacciano</translation>
+    </message>
+    <message>
+        <source>&amp;minutes</source>
+        <translation>&amp;minuti</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -607,6 +643,26 @@ Non accetta argomenti; un secondo avvio mostra l&apos;orologio già in esecuzion
     <message>
         <source>Bells paused until %1</source>
         <translation>Campane in pausa fino alle %1</translation>
+    </message>
+    <message>
+        <source>Bells quiet: Do Not Disturb is on</source>
+        <translation>Campane in silenzio: Non disturbare è attivo</translation>
+    </message>
+    <message>
+        <source>Bells quiet: microphone in use</source>
+        <translation>Campane in silenzio: microfono in uso</translation>
+    </message>
+    <message>
+        <source>Bells quiet: a full-screen window is active</source>
+        <translation>Campane in silenzio: una finestra a schermo intero è attiva</translation>
+    </message>
+    <message>
+        <source>Bells quiet: the screen is locked</source>
+        <translation>Campane in silenzio: lo schermo è bloccato</translation>
+    </message>
+    <message>
+        <source>Bells quiet: you are away</source>
+        <translation>Campane in silenzio: sei assente</translation>
     </message>
 </context>
 </TS>

@@ -385,6 +385,42 @@ It takes no arguments; a second start shows the running clock.</source>
         <source>minutes while sitting</source>
         <translation>分ごと (座っている間)</translation>
     </message>
+    <message>
+        <source>Stay quiet</source>
+        <translation>鳴らさないとき</translation>
+    </message>
+    <message>
+        <source>The hourly, quarter, Westminster and random bells stay quiet while a ticked condition holds; the meditation timer always rings</source>
+        <translation>チェックした条件が当てはまる間、毎時・15分ごと・ウェストミンスター・ランダムの鐘は鳴りません。瞑想タイマーは常に鳴ります</translation>
+    </message>
+    <message>
+        <source>When &amp;Do Not Disturb is on</source>
+        <translation>おやすみモードがオンのとき(&amp;D)</translation>
+    </message>
+    <message>
+        <source>During c&amp;alls (a microphone is in use)</source>
+        <translation>通話中 (マイクを使用中)(&amp;A)</translation>
+    </message>
+    <message>
+        <source>When a &amp;full-screen window is active</source>
+        <translation>全画面のウィンドウがアクティブなとき(&amp;F)</translation>
+    </message>
+    <message>
+        <source>When the screen is &amp;locked</source>
+        <translation>画面がロックされているとき(&amp;L)</translation>
+    </message>
+    <message>
+        <source>When I have been a&amp;way for</source>
+        <translation>離席してから(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Minutes away before the bells stay quiet</source>
+        <translation>鐘を鳴らさなくなるまでの離席時間 (分)</translation>
+    </message>
+    <message>
+        <source>&amp;minutes</source>
+        <translation>分(&amp;M)</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -607,6 +643,26 @@ It takes no arguments; a second start shows the running clock.</source>
     <message>
         <source>Bells paused until %1</source>
         <translation>%1 まで鐘を一時停止中</translation>
+    </message>
+    <message>
+        <source>Bells quiet: Do Not Disturb is on</source>
+        <translation>鐘は休止中: おやすみモードがオン</translation>
+    </message>
+    <message>
+        <source>Bells quiet: microphone in use</source>
+        <translation>鐘は休止中: マイクを使用中</translation>
+    </message>
+    <message>
+        <source>Bells quiet: a full-screen window is active</source>
+        <translation>鐘は休止中: 全画面のウィンドウがアクティブ</translation>
+    </message>
+    <message>
+        <source>Bells quiet: the screen is locked</source>
+        <translation>鐘は休止中: 画面がロック中</translation>
+    </message>
+    <message>
+        <source>Bells quiet: you are away</source>
+        <translation>鐘は休止中: 離席中</translation>
     </message>
 </context>
 </TS>

@@ -385,6 +385,42 @@ Neemt geen argumenten aan; een tweede start toont de klok die al draait.</transl
         <source>minutes while sitting</source>
         <translation>minuten tijdens het zitten</translation>
     </message>
+    <message>
+        <source>Stay quiet</source>
+        <translation>Stil blijven</translation>
+    </message>
+    <message>
+        <source>The hourly, quarter, Westminster and random bells stay quiet while a ticked condition holds; the meditation timer always rings</source>
+        <translation>De uur-, kwartier-, Westminster- en willekeurige bellen zwijgen zolang een aangevinkte voorwaarde geldt; de meditatietimer luidt altijd</translation>
+    </message>
+    <message>
+        <source>When &amp;Do Not Disturb is on</source>
+        <translation>Als &amp;Niet storen aan staat</translation>
+    </message>
+    <message>
+        <source>During c&amp;alls (a microphone is in use)</source>
+        <translation>Tijdens &amp;gesprekken (een microfoon is in gebruik)</translation>
+    </message>
+    <message>
+        <source>When a &amp;full-screen window is active</source>
+        <translation>Als een &amp;schermvullend venster actief is</translation>
+    </message>
+    <message>
+        <source>When the screen is &amp;locked</source>
+        <translation>Als het scherm vergrende&amp;ld is</translation>
+    </message>
+    <message>
+        <source>When I have been a&amp;way for</source>
+        <translation>Als ik &amp;weg ben sinds</translation>
+    </message>
+    <message>
+        <source>Minutes away before the bells stay quiet</source>
+        <translation>Minuten afwezig voordat de bellen zwijgen</translation>
+    </message>
+    <message>
+        <source>&amp;minutes</source>
+        <translation>&amp;minuten</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -607,6 +643,26 @@ Neemt geen argumenten aan; een tweede start toont de klok die al draait.</transl
     <message>
         <source>Bells paused until %1</source>
         <translation>Bellen gepauzeerd tot %1</translation>
+    </message>
+    <message>
+        <source>Bells quiet: Do Not Disturb is on</source>
+        <translation>Bellen stil: Niet storen staat aan</translation>
+    </message>
+    <message>
+        <source>Bells quiet: microphone in use</source>
+        <translation>Bellen stil: microfoon in gebruik</translation>
+    </message>
+    <message>
+        <source>Bells quiet: a full-screen window is active</source>
+        <translation>Bellen stil: een schermvullend venster is actief</translation>
+    </message>
+    <message>
+        <source>Bells quiet: the screen is locked</source>
+        <translation>Bellen stil: het scherm is vergrendeld</translation>
+    </message>
+    <message>
+        <source>Bells quiet: you are away</source>
+        <translation>Bellen stil: je bent afwezig</translation>
     </message>
 </context>
 </TS>

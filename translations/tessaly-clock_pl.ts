@@ -385,6 +385,42 @@ Nie przyjmuje argumentów; ponowne uruchomienie pokazuje działający zegar.</tr
         <source>minutes while sitting</source>
         <translation>minut podczas siedzenia</translation>
     </message>
+    <message>
+        <source>Stay quiet</source>
+        <translation>Zachowaj ciszę</translation>
+    </message>
+    <message>
+        <source>The hourly, quarter, Westminster and random bells stay quiet while a ticked condition holds; the meditation timer always rings</source>
+        <translation>Dzwony godzinne, kwadransowe, westminsterskie i losowe milczą, dopóki spełniony jest zaznaczony warunek; minutnik medytacji dzwoni zawsze</translation>
+    </message>
+    <message>
+        <source>When &amp;Do Not Disturb is on</source>
+        <translation>Gdy włączone jest &amp;Nie przeszkadzać</translation>
+    </message>
+    <message>
+        <source>During c&amp;alls (a microphone is in use)</source>
+        <translation>Podczas &amp;rozmów (mikrofon jest w użyciu)</translation>
+    </message>
+    <message>
+        <source>When a &amp;full-screen window is active</source>
+        <translation>Gdy aktywne jest okno &amp;pełnoekranowe</translation>
+    </message>
+    <message>
+        <source>When the screen is &amp;locked</source>
+        <translation>Gdy ekran jest &amp;zablokowany</translation>
+    </message>
+    <message>
+        <source>When I have been a&amp;way for</source>
+        <translation>Gdy jestem nieobe&amp;cny od</translation>
+    </message>
+    <message>
+        <source>Minutes away before the bells stay quiet</source>
+        <translation>Minuty nieobecności, po których dzwony milkną</translation>
+    </message>
+    <message>
+        <source>&amp;minutes</source>
+        <translation>&amp;minut</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -607,6 +643,26 @@ Nie przyjmuje argumentów; ponowne uruchomienie pokazuje działający zegar.</tr
     <message>
         <source>Bells paused until %1</source>
         <translation>Dzwony wstrzymane do %1</translation>
+    </message>
+    <message>
+        <source>Bells quiet: Do Not Disturb is on</source>
+        <translation>Dzwony wyciszone: włączone Nie przeszkadzać</translation>
+    </message>
+    <message>
+        <source>Bells quiet: microphone in use</source>
+        <translation>Dzwony wyciszone: mikrofon w użyciu</translation>
+    </message>
+    <message>
+        <source>Bells quiet: a full-screen window is active</source>
+        <translation>Dzwony wyciszone: aktywne okno pełnoekranowe</translation>
+    </message>
+    <message>
+        <source>Bells quiet: the screen is locked</source>
+        <translation>Dzwony wyciszone: ekran zablokowany</translation>
+    </message>
+    <message>
+        <source>Bells quiet: you are away</source>
+        <translation>Dzwony wyciszone: jesteś nieobecny</translation>
     </message>
 </context>
 </TS>

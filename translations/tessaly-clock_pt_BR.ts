@@ -385,6 +385,42 @@ Não aceita argumentos; iniciá-lo de novo mostra o relógio que já está em ex
         <source>minutes while sitting</source>
         <translation>minutos sentado</translation>
     </message>
+    <message>
+        <source>Stay quiet</source>
+        <translation>Ficar em silêncio</translation>
+    </message>
+    <message>
+        <source>The hourly, quarter, Westminster and random bells stay quiet while a ticked condition holds; the meditation timer always rings</source>
+        <translation>Os sinos das horas, dos quartos, de Westminster e aleatórios silenciam enquanto uma condição marcada valer; o temporizador de meditação sempre toca</translation>
+    </message>
+    <message>
+        <source>When &amp;Do Not Disturb is on</source>
+        <translation>Quando &amp;Não perturbe estiver ativado</translation>
+    </message>
+    <message>
+        <source>During c&amp;alls (a microphone is in use)</source>
+        <translation>Durante &amp;chamadas (um microfone está em uso)</translation>
+    </message>
+    <message>
+        <source>When a &amp;full-screen window is active</source>
+        <translation>Quando uma janela em tela cheia estiver &amp;ativa</translation>
+    </message>
+    <message>
+        <source>When the screen is &amp;locked</source>
+        <translation>Quando a tela estiver &amp;bloqueada</translation>
+    </message>
+    <message>
+        <source>When I have been a&amp;way for</source>
+        <translation>Quando eu estiver ausente &amp;há</translation>
+    </message>
+    <message>
+        <source>Minutes away before the bells stay quiet</source>
+        <translation>Minutos de ausência antes de os sinos silenciarem</translation>
+    </message>
+    <message>
+        <source>&amp;minutes</source>
+        <translation>&amp;minutos</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -607,6 +643,26 @@ Não aceita argumentos; iniciá-lo de novo mostra o relógio que já está em ex
     <message>
         <source>Bells paused until %1</source>
         <translation>Sinos pausados até %1</translation>
+    </message>
+    <message>
+        <source>Bells quiet: Do Not Disturb is on</source>
+        <translation>Sinos em silêncio: Não perturbe ativado</translation>
+    </message>
+    <message>
+        <source>Bells quiet: microphone in use</source>
+        <translation>Sinos em silêncio: microfone em uso</translation>
+    </message>
+    <message>
+        <source>Bells quiet: a full-screen window is active</source>
+        <translation>Sinos em silêncio: uma janela em tela cheia está ativa</translation>
+    </message>
+    <message>
+        <source>Bells quiet: the screen is locked</source>
+        <translation>Sinos em silêncio: a tela está bloqueada</translation>
+    </message>
+    <message>
+        <source>Bells quiet: you are away</source>
+        <translation>Sinos em silêncio: você está ausente</translation>
     </message>
 </context>
 </TS>

@@ -156,20 +156,20 @@ QGroupBox* PreferencesDialog::makeStayQuiet() {
     const auto box = [group](const QString& name, const QString& text) {
         auto* check = new QCheckBox(text, group);
         check->setObjectName(name);
-        check->setAccessibleName(text);
         return check;
     };
-    m_quietDnd = box(QStringLiteral("cbQuietDnd"), tr("When Do Not Disturb is on"));
-    m_quietCalls = box(QStringLiteral("cbQuietCalls"), tr("During calls (a microphone is in use)"));
+    m_quietDnd = box(QStringLiteral("cbQuietDnd"), tr("When &Do Not Disturb is on"));
+    m_quietCalls =
+        box(QStringLiteral("cbQuietCalls"), tr("During c&alls (a microphone is in use)"));
     m_quietFullScreen =
-        box(QStringLiteral("cbQuietFullScreen"), tr("When a full-screen window is active"));
-    m_quietLocked = box(QStringLiteral("cbQuietLocked"), tr("When the screen is locked"));
-    m_quietAway = box(QStringLiteral("cbQuietAway"), tr("When I have been away for"));
+        box(QStringLiteral("cbQuietFullScreen"), tr("When a &full-screen window is active"));
+    m_quietLocked = box(QStringLiteral("cbQuietLocked"), tr("When the screen is &locked"));
+    m_quietAway = box(QStringLiteral("cbQuietAway"), tr("When I have been a&way for"));
     m_quietAwayMinutes = new QSpinBox(group);
     m_quietAwayMinutes->setObjectName(QStringLiteral("seQuietAwayMinutes"));
     m_quietAwayMinutes->setRange(1, quiet::kMaxAwayMinutes);
     m_quietAwayMinutes->setAccessibleName(tr("Minutes away before the bells stay quiet"));
-    auto* minutesLabel = new QLabel(tr("minutes"), group);
+    auto* minutesLabel = new QLabel(tr("&minutes"), group);
     minutesLabel->setBuddy(m_quietAwayMinutes);
     // The minutes mean something only with the box ticked.
     const auto enableMinutes = [this, minutesLabel](bool on) {
