@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStyle>
@@ -364,6 +365,31 @@ TEST_F(MainWindowTest, TheWindowAnswersWhileAChimeHoldsTheClock) {
                                        "09:15:04.720 open MediaPlayer1 clock.wav\n"
                                        "09:15:04.720 play MediaPlayer1 to 423014 samples wait\n");
     EXPECT_TRUE(fm->clock().isHeld()) << "Test holds the clock again";
+}
+
+// Return presses the focused button as Space does, though the window is no
+// dialog.
+TEST_F(MainWindowTest, ReturnPressesTheFocusedButton) {
+    fm->show();
+    MediaPlayerBar* bar = control<MediaPlayerBar>("MediaPlayer1");
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(control<QPushButton>("bTimerStart")),
+          static_cast<QAbstractButton*>(control<QPushButton>("btnChimes")),
+          static_cast<QAbstractButton*>(bar->playButton())}) {
+        for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(button->objectName().toStdString() + " " + std::to_string(key));
+            // The bell player opened anew: its Play usable.
+            control<RadioGroup>("rgBellSelect")->setItemIndex(2);
+            control<RadioGroup>("rgBellSelect")->setItemIndex(0);
+            int clicks = 0;
+            const auto counting =
+                QObject::connect(button, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            loop.runHandler([&] { QApplication::sendEvent(button, &press); });
+            QObject::disconnect(counting);
+            EXPECT_EQ(clicks, 1);
+        }
+    }
 }
 
 // The buttons' pictures are the style's.

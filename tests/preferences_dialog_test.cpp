@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -210,6 +211,35 @@ TEST(PreferencesDialog, AskReturnsTheConfirmedValuesOrNothing) {
         c.cancel->click();
     });
     EXPECT_EQ(PreferencesDialog::ask(nullptr, current, onTry), std::nullopt);
+}
+
+// Return presses the button that has the focus, as Space does; from any
+// other control it confirms the dialog.
+TEST(PreferencesDialog, ReturnPressesTheFocusedButton) {
+    enum class Outcome { Tried, Accepted, Rejected };
+    const struct {
+        const char* focused;
+        Outcome outcome;
+    } cases[] = {
+        {"btnTry", Outcome::Tried},          {"OKButton", Outcome::Accepted},
+        {"CancelButton", Outcome::Rejected}, {"tbVolume", Outcome::Accepted},
+        {"cbDay1", Outcome::Accepted},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focused);
+        PreferencesDialog dialog;
+        int tried = 0;
+        QObject::connect(&dialog, &PreferencesDialog::tryVolume, [&tried](int) { ++tried; });
+        dialog.show();
+        auto* focused = dialog.findChild<QWidget*>(QLatin1String(c.focused));
+        ASSERT_NE(focused, nullptr);
+        focused->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(focused, &press);
+        EXPECT_EQ(tried, c.outcome == Outcome::Tried ? 1 : 0);
+        EXPECT_EQ(dialog.isVisible(), c.outcome == Outcome::Tried);
+        EXPECT_EQ(dialog.result(), c.outcome == Outcome::Accepted ? QDialog::Accepted : 0);
+    }
 }
 
 } // namespace

@@ -84,7 +84,8 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     connect(m_volume, &QSlider::valueChanged, this,
             [this](int percent) { m_volumePercent->setText(percentText(percent)); });
     m_try->setObjectName(QStringLiteral("btnTry"));
-    m_try->setAutoDefault(false);
+    // Return presses it while it has the focus; elsewhere Return is OK.
+    m_try->setAutoDefault(true);
     connect(m_try, &QPushButton::clicked, this, [this] { emit tryVolume(m_volume->value()); });
     auto* volumeLabel = new QLabel(QStringLiteral("Bell volume"), this);
     volumeLabel->setBuddy(m_volume);

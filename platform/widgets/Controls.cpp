@@ -109,7 +109,11 @@ void Label::fit(const QString& caption) {
     setFont(narrowed);
 }
 
-Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    // Return presses the focused button as Space does; Qt does so by itself
+    // only for a dialog's buttons.
+    setAutoDefault(true);
+}
 
 void Button::setCaption(const QString& caption) {
     if (caption == text()) {

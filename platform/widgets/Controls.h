@@ -33,7 +33,8 @@ private:
     qsizetype m_fittedLength = -1;
 };
 
-// A push button whose caption changes are observable.
+// A push button whose caption changes are observable; Return presses it
+// when it has the focus.
 class Button : public QPushButton {
     Q_OBJECT
 public:
