@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -151,6 +152,48 @@ TEST_F(MainWindowTest, SoundDialogOpensInTheSoundsFolderUntilAFileIsChosen) {
                                                      QStringLiteral("/home/me/gong.wav")}));
     EXPECT_EQ(bell->text(), QStringLiteral("/home/me/gong.wav"));
     EXPECT_EQ(quarter->text(), QStringLiteral("sbell.wav")) << "its dialog was cancelled";
+}
+
+// The keyboard's way to the same dialog: F4 or Alt+Down in either sound's
+// edit, and Ctrl+O anywhere in the window for the main bell while it shows.
+TEST_F(MainWindowTest, KeysOpenTheSoundDialog) {
+    fm->show();
+    control<RadioGroup>("rgBellSelect")->setItemIndex(1); // quarters: both sounds
+    const struct {
+        const char* edit;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    } cases[] = {
+        {"edtBellSound", Qt::Key_F4, Qt::NoModifier, true},
+        {"edtBellSound", Qt::Key_Down, Qt::AltModifier, true},
+        {"edtQuarterSound", Qt::Key_F4, Qt::NoModifier, true},
+        {"edtQuarterSound", Qt::Key_Down, Qt::AltModifier, true},
+        {"edtBellSound", Qt::Key_Down, Qt::NoModifier, false},
+        {"edtBellSound", Qt::Key_F4, Qt::AltModifier, false},
+        {"edtQuarterSound", Qt::Key_F5, Qt::NoModifier, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " " + std::to_string(c.key));
+        dialog.openedOn.clear();
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        loop.runHandler(
+            [&] { QApplication::sendEvent(control<Edit>(c.edit)->lineEdit(), &press); });
+        EXPECT_EQ(dialog.openedOn.size(), c.opens ? 1U : 0U);
+    }
+
+    fm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
+    for (const auto& [mode, opens] : {std::pair{0, true}, std::pair{2, false}}) {
+        SCOPED_TRACE(mode);
+        control<RadioGroup>("rgBellSelect")->setItemIndex(mode);
+        dialog.openedOn.clear();
+        dialog.outcomes.push_back(QStringLiteral("/home/me/gong.wav"));
+        loop.runHandler([&] { QTest::keyClick(fm.get(), Qt::Key_O, Qt::ControlModifier); });
+        dialog.outcomes.clear();
+        EXPECT_EQ(dialog.openedOn.size(), opens ? 1U : 0U) << "Ctrl+O";
+    }
+    EXPECT_EQ(control<Edit>("edtBellSound")->text(), QStringLiteral("/home/me/gong.wav"));
 }
 
 TEST_F(MainWindowTest, TextsDefaultsAndLimits) {

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <utility>
 
 MainWindow::MainWindow(Outside& outside, QWidget* parent)
@@ -100,11 +101,9 @@ void MainWindow::connectHandlers() {
         });
     }
     connect(m_loopBox, &QCheckBox::toggled, this, [this](bool on) { m_clock->loopChanged(on); });
-    connect(m_bellFileEdit, &Edit::doubleClicked, this, [this] {
-        guarded(
-            [this] { chooseSoundFile(m_bellFileEdit, QStringLiteral("Choose Principle Sound")); });
-    });
-    connect(m_quarterFileEdit, &Edit::doubleClicked, this, [this] {
+    connect(m_bellFileEdit, &Edit::chooseRequested, this,
+            [this] { guarded([this] { chooseMainBell(); }); });
+    connect(m_quarterFileEdit, &Edit::chooseRequested, this, [this] {
         guarded([this] {
             chooseSoundFile(m_quarterFileEdit, QStringLiteral("Choose 15 Minute Sound"));
         });
@@ -187,6 +186,13 @@ void MainWindow::setVisible(bool visible) {
             edit->lineEdit();
         }
         orderTabs();
+        // The main bell's file from anywhere in the window, while its edit shows.
+        auto* chooseBell = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+        connect(chooseBell, &QShortcut::activated, this, [this] {
+            if (m_bellFileEdit->isVisible()) {
+                guarded([this] { chooseMainBell(); });
+            }
+        });
     }
     QMainWindow::setVisible(visible);
 }
@@ -245,6 +251,10 @@ void MainWindow::showModePanels(std::optional<Mode> mode) {
         m_bellPanel->show();
         break;
     }
+}
+
+void MainWindow::chooseMainBell() {
+    chooseSoundFile(m_bellFileEdit, QStringLiteral("Choose Principle Sound"));
 }
 
 // Only a confirmed choice changes the edit: a cancelled dialog must not

@@ -104,6 +104,7 @@ private:
     void modeSelected();
     void showModePanels(std::optional<Mode> mode);
     void chooseSoundFile(Edit* edit, const QString& title);
+    void chooseMainBell();
     void showAbout();
     void showPreferences();
 

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
@@ -126,6 +127,7 @@ void Button::setCaption(const QString& caption) {
 Edit::Edit(const QString& text, QWidget* parent) : DeferredLineEdit(text, parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    connect(this, &Edit::doubleClicked, this, &Edit::chooseRequested);
 }
 
 namespace {
@@ -138,6 +140,18 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override {
         QLineEdit::mouseDoubleClickEvent(event);
         emit m_edit->doubleClicked();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const Qt::KeyboardModifiers modifiers =
+            event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+        if ((event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+            (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier)) {
+            event->accept();
+            emit m_edit->chooseRequested();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
     }
 
 private:
