@@ -213,6 +213,23 @@ TEST(PreferencesDialog, AskReturnsTheConfirmedValuesOrNothing) {
     EXPECT_EQ(PreferencesDialog::ask(nullptr, current, onTry), std::nullopt);
 }
 
+// Tab visits the controls as they read, top to bottom and left to right: the
+// days right after the hours, before the volume.
+TEST(PreferencesDialog, TabFollowsTheReadingOrder) {
+    PreferencesDialog dialog;
+    QStringList visited;
+    for (QWidget* w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain()) {
+        // A control made of parts (a time edit) counts once: its line edit
+        // hands the focus on to it.
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+            visited.append(w->objectName());
+        }
+    }
+    EXPECT_EQ(visited.join(QLatin1Char(' ')).toStdString(),
+              "cbRingOnly teRingFrom teRingTo cbDay1 cbDay2 cbDay3 cbDay4 cbDay5 cbDay6 cbDay7 "
+              "tbVolume btnTry seIntervalMinutes OKButton CancelButton");
+}
+
 // Return presses the button that has the focus, as Space does; from any
 // other control it confirms the dialog.
 TEST(PreferencesDialog, ReturnPressesTheFocusedButton) {

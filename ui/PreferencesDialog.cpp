@@ -127,6 +127,17 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Tab follows the reading order, top to bottom and left to right,
+    // whatever order the controls were made in; the buttons come last.
+    QList<QWidget*> reading{m_ringOnly, m_ringFrom, m_ringTo};
+    for (QCheckBox* day : m_days) {
+        reading.append(day);
+    }
+    reading << m_volume << m_try << m_intervalMinutes;
+    for (qsizetype i = 1; i < reading.size(); ++i) {
+        setTabOrder(reading[i - 1], reading[i]);
+    }
+
     setValues({});
 }
 
