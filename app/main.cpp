@@ -168,10 +168,11 @@ int main(int argc, char* argv[]) {
     window.setSittingsFile(&sittingsFile);
     // Made when first asked for; read anew at every showing.
     std::unique_ptr<SittingsWindow> sittingsWindow;
-    window.setShowSittings([&sittingsWindow, &sittingsFile] {
+    window.setShowSittings([&sittingsWindow, &sittingsFile, &window] {
         if (!sittingsWindow) {
             sittingsWindow = std::make_unique<SittingsWindow>();
             keepOffTaskbar(sittingsWindow.get());
+            window.returnFocusFrom(sittingsWindow.get());
         }
         sittingsWindow->showLog(sittings::read(sittingsFile.readAll()), QDate::currentDate());
         sittingsWindow->show();

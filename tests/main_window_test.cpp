@@ -8,6 +8,7 @@
 #include "platform/widgets/MediaPlayerBar.h"
 #include "platform/widgets/SpinEdit.h"
 #include "support/TestSupport.h"
+#include "ui/AboutBox.h"
 #include "ui/MainWindow.h"
 
 #include <QAction>
@@ -194,6 +195,43 @@ TEST_F(MainWindowTest, KeysOpenTheSoundDialog) {
         EXPECT_EQ(dialog.openedOn.size(), opens ? 1U : 0U) << "Ctrl+O";
     }
     EXPECT_EQ(control<Edit>("edtBellSound")->text(), QStringLiteral("/home/me/gong.wav"));
+}
+
+// When a dialog over the window closes, the window is active again and the
+// control that had the focus has it back, whether or not the window manager
+// gave the focus anywhere.
+TEST_F(MainWindowTest, FocusComesBackWhenADialogCloses) {
+    AboutBox about;
+    fm->setAboutBox([&about] { return &about; });
+    fm->show();
+    fm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
+    QWidget* start = control("bTimerStart");
+    start->setFocus();
+    // What held the focus meanwhile, and kept it after closing.
+    QWidget elsewhere;
+    elsewhere.show();
+    const struct {
+        const char* dialog;
+        std::function<void()> closes;
+    } cases[] = {
+        {"sound file", [&] { emit control<Edit>("edtBellSound")->doubleClicked(); }},
+        {"Preferences", [&] { action("Preferences1")->trigger(); }},
+        {"About",
+         [&] {
+             action("About1")->trigger();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&about));
+             about.findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        loop.runHandler(c.closes);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fm.get()));
+        EXPECT_EQ(QApplication::focusWidget(), start);
+    }
 }
 
 TEST_F(MainWindowTest, TextsDefaultsAndLimits) {

@@ -271,7 +271,9 @@ void MainWindow::chooseSoundFile(Edit* edit, const QString& title) {
         startFrom = edit->text().isEmpty() ? QDir(folder).path() + QLatin1Char('/')
                                            : QDir(folder).filePath(edit->text());
     }
-    if (auto chosen = m_outside.fileDialog.chooseFile(title, startFrom)) {
+    const std::optional<QString> chosen = m_outside.fileDialog.chooseFile(title, startFrom);
+    takeFocusBack();
+    if (chosen) {
         m_chosenFile = *chosen;
         edit->setText(m_chosenFile);
     }
@@ -280,6 +282,7 @@ void MainWindow::chooseSoundFile(Edit* edit, const QString& title) {
 void MainWindow::showAbout() {
     if (!m_aboutBox && m_makeAboutBox) {
         m_aboutBox = m_makeAboutBox();
+        returnFocusFrom(m_aboutBox);
     }
     if (m_aboutBox) {
         m_aboutBox->show();
@@ -298,6 +301,7 @@ void MainWindow::showPreferences() {
                 m_clock->tryPressed();
             });
         });
+    takeFocusBack();
     if (chosen) {
         m_clock->settings().setPreferences(*chosen);
     }
@@ -305,6 +309,29 @@ void MainWindow::showPreferences() {
     if (chosen) {
         m_clock->settings().saveBells();
     }
+}
+
+// Some window managers (openbox) give the focus to no window when a dialog
+// closes: the keyboard would then reach nothing. Activated again, the window
+// gives the focus back to the control that had it. A hidden window stays hidden.
+void MainWindow::takeFocusBack() {
+    if (isVisible() && !isMinimized()) {
+        activateWindow();
+    }
+}
+
+void MainWindow::returnFocusFrom(QWidget* window) {
+    if (window) {
+        window->installEventFilter(this);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Hidden by the program, or closed by the user; not iconified.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && watched != this) {
+        takeFocusBack();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::showPaused(const QDateTime& until) {

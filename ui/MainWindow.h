@@ -65,6 +65,9 @@ public:
     TrayMenu* trayMenu() const { return m_trayMenu.get(); }
     bool shownBefore() const { return m_shownBefore; }
     void setVisible(bool visible) override;
+    // When `window`, one of the program's own opened from this one, is
+    // closed, this window takes the focus back (see takeFocusBack).
+    void returnFocusFrom(QWidget* window);
 
 signals:
     // The window is shown for the first time.
@@ -73,6 +76,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // TimerDisplay
@@ -107,6 +111,8 @@ private:
     void chooseMainBell();
     void showAbout();
     void showPreferences();
+    // After a dialog over it closes.
+    void takeFocusBack();
 
     // MainWindowTray.cpp
     void trayEvent(TrayEvent event);
