@@ -336,7 +336,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::showPaused(const QDateTime& until) {
     m_outside.tray.showPaused(until);
-    m_pauseItems->setPaused(until.isValid());
+    m_pauseItems->setPaused(until);
 }
 
 void MainWindow::showRunning(bool running) {
