@@ -18,10 +18,12 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace {
 
@@ -232,6 +234,44 @@ TEST_F(MainWindowTest, FocusComesBackWhenADialogCloses) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(fm.get()));
         EXPECT_EQ(QApplication::focusWidget(), start);
     }
+}
+
+// F10 opens the File menu under Fusion and under Adwaita, which does not let
+// Alt alone reach the menu bar; Escape closes it, a second one leaves the
+// menu bar, and nothing else of the window took the keys.
+TEST_F(MainWindowTest, F10OpensTheMenusInEveryStyle) {
+    for (const char* name : {"Fusion", "Adwaita", "Adwaita-Dark"}) {
+        SCOPED_TRACE(name);
+        QStyle* style = QStyleFactory::create(QLatin1String(name));
+        if (!style) {
+            // Debian's adwaita-qt6 brings it.
+            std::cout << "the style " << name << " is not installed\n";
+            continue;
+        }
+        QApplication::setStyle(style);
+        // Made under the style, as the program makes it.
+        fm.reset();
+        fm = std::make_unique<MainWindow>(outside);
+        fm->start();
+        fm->show();
+        fm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
+        const int mode = control<RadioGroup>("rgBellSelect")->itemIndex();
+        // Twice: the menu bar, once left, opens again.
+        for (int time = 0; time < 2; ++time) {
+            QTest::keyClick(fm.get(), Qt::Key_F10);
+            ASSERT_TRUE(
+                QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+            EXPECT_EQ(QApplication::activePopupWidget()->objectName(), QStringLiteral("File1"));
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            ASSERT_TRUE(
+                QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+            QTest::keyClick(fm->menuBar(), Qt::Key_Escape);
+            EXPECT_EQ(fm->menuBar()->activeAction(), nullptr);
+        }
+        EXPECT_EQ(control<RadioGroup>("rgBellSelect")->itemIndex(), mode);
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 TEST_F(MainWindowTest, TextsDefaultsAndLimits) {

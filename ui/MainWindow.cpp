@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
 #include <utility>
@@ -191,6 +192,14 @@ void MainWindow::setVisible(bool visible) {
         connect(chooseBell, &QShortcut::activated, this, [this] {
             if (m_bellFileEdit->isVisible()) {
                 guarded([this] { chooseMainBell(); });
+            }
+        });
+        // F10 opens the menus whatever the style: some (Adwaita) do not
+        // let Alt alone reach the menu bar.
+        auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+        connect(openMenus, &QShortcut::activated, this, [this] {
+            if (!menuBar()->actions().isEmpty()) {
+                menuBar()->setActiveAction(menuBar()->actions().constFirst());
             }
         });
     }
