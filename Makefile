@@ -29,7 +29,7 @@ PACKAGE_PACKAGES := dpkg-dev file
 TEST_PACKAGES := googletest libgtest-dev clang-format xvfb xauth x11-utils xdotool wmctrl \
                  openbox trayer pulseaudio pulseaudio-utils sox faketime procps python3 \
                  weston dbus python3-dbus python3-gi xfce4-notifyd xfconf \
-                 desktop-file-utils appstream lintian qt6-translations-l10n \
+                 desktop-file-utils appstream lintian qt6-translations-l10n adwaita-qt6 \
                  $(PACKAGE_PACKAGES)
 # The benchmarks' command lines use /usr/bin/time.
 BENCH_PACKAGES := time

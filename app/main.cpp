@@ -161,22 +161,25 @@ int main(int argc, char* argv[]) {
     Outside outside{clock,    timer,      events,    sound, settings,    *autostart, process,
                     errorBox, fileDialog, activeApp, tray,  application, preferences};
 
-    // Made at its first showing: its text is laid out when it is made, and
-    // a clock that starts in the tray may never show it.
-    std::unique_ptr<AboutBox> aboutBox;
     SittingsFileWriter sittingsFile;
     // Nothing of the desktop's presence is opened or loaded until a
     // scheduled bell first comes near; made before the window, which asks it.
     PresenceWatch presenceWatch([] { return presence::desktopSources(presence::moduleFolders()); });
     MainWindow window(outside);
+    // Made at its first showing: its text is laid out when it is made, and
+    // a clock that starts in the tray may never show it. Like every window
+    // opened from the main window, it is the main window's transient, which
+    // GNOME's Wayland session centres over it; so it goes before the window.
+    std::unique_ptr<AboutBox> aboutBox;
     window.setSittingsFile(&sittingsFile);
     window.setPresence(&presenceWatch);
     // Made when first asked for; read anew at every showing.
     std::unique_ptr<SittingsWindow> sittingsWindow;
-    window.setShowSittings([&sittingsWindow, &sittingsFile] {
+    window.setShowSittings([&sittingsWindow, &sittingsFile, &window] {
         if (!sittingsWindow) {
-            sittingsWindow = std::make_unique<SittingsWindow>();
+            sittingsWindow = std::make_unique<SittingsWindow>(&window);
             keepOffTaskbar(sittingsWindow.get());
+            window.returnFocusFrom(sittingsWindow.get());
         }
         sittingsWindow->showLog(sittings::read(sittingsFile.readAll()), QDate::currentDate());
         sittingsWindow->show();
@@ -190,8 +193,8 @@ int main(int argc, char* argv[]) {
     // kept, for a window no one sees.
     QObject::connect(&window, &MainWindow::firstShown, &window,
                      [&windowIcon] { QApplication::setWindowIcon(windowIcon); });
-    window.setAboutBox([&aboutBox] {
-        aboutBox = std::make_unique<AboutBox>();
+    window.setAboutBox([&aboutBox, &window] {
+        aboutBox = std::make_unique<AboutBox>(&window);
         keepOffTaskbar(aboutBox.get());
         return aboutBox.get();
     });
@@ -203,6 +206,7 @@ int main(int argc, char* argv[]) {
     keepOffTaskbar(&window);
     keepNormalState(&window);
     fileDialog.setParentWindow(&window);
+    errorBox.setParentWindow(&window);
     QObject::connect(&instance, &SingleInstance::activationRequested, &window,
                      [&window] { window.activationRequested(); });
     QObject::connect(qtApp.get(), &QGuiApplication::commitDataRequest, &window,

@@ -98,8 +98,11 @@ void QtErrorBox::show(const QString& message) {
     if (m_beforeShowing) {
         m_beforeShowing();
     }
+    // Over the window where it shows, so the desktop places it there; a
+    // hidden window's box stands on its own.
+    QWidget* parent = m_parent && m_parent->isVisible() ? m_parent.data() : nullptr;
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(product::kDisplayName), message,
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, parent);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }

@@ -24,9 +24,12 @@ public:
     void show(const QString& message) override;
     // Called each time before a box shows.
     void setBeforeShowing(std::function<void()> call) { m_beforeShowing = std::move(call); }
+    // The window a box opens over while that is shown: its transient.
+    void setParentWindow(QWidget* parent) { m_parent = parent; }
 
 private:
     std::function<void()> m_beforeShowing;
+    QPointer<QWidget> m_parent;
 };
 
 class QtFileDialog : public FileDialog {

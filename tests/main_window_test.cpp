@@ -8,19 +8,24 @@
 #include "platform/widgets/MediaPlayerBar.h"
 #include "platform/widgets/SpinEdit.h"
 #include "support/TestSupport.h"
+#include "ui/AboutBox.h"
 #include "ui/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace {
 
@@ -152,6 +157,123 @@ TEST_F(MainWindowTest, SoundDialogOpensInTheSoundsFolderUntilAFileIsChosen) {
                                                      QStringLiteral("/home/me/gong.wav")}));
     EXPECT_EQ(bell->text(), QStringLiteral("/home/me/gong.wav"));
     EXPECT_EQ(quarter->text(), QStringLiteral("sbell.wav")) << "its dialog was cancelled";
+}
+
+// The keyboard's way to the same dialog: F4 or Alt+Down in either sound's
+// edit, and Ctrl+O anywhere in the window for the main bell while it shows.
+TEST_F(MainWindowTest, KeysOpenTheSoundDialog) {
+    fm->show();
+    control<RadioGroup>("rgBellSelect")->setItemIndex(1); // quarters: both sounds
+    const struct {
+        const char* edit;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    } cases[] = {
+        {"edtBellSound", Qt::Key_F4, Qt::NoModifier, true},
+        {"edtBellSound", Qt::Key_Down, Qt::AltModifier, true},
+        {"edtQuarterSound", Qt::Key_F4, Qt::NoModifier, true},
+        {"edtQuarterSound", Qt::Key_Down, Qt::AltModifier, true},
+        {"edtBellSound", Qt::Key_Down, Qt::NoModifier, false},
+        {"edtBellSound", Qt::Key_F4, Qt::AltModifier, false},
+        {"edtQuarterSound", Qt::Key_F5, Qt::NoModifier, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " " + std::to_string(c.key));
+        dialog.openedOn.clear();
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        loop.runHandler(
+            [&] { QApplication::sendEvent(control<Edit>(c.edit)->lineEdit(), &press); });
+        EXPECT_EQ(dialog.openedOn.size(), c.opens ? 1U : 0U);
+    }
+
+    fm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
+    for (const auto& [mode, opens] : {std::pair{0, true}, std::pair{2, false}}) {
+        SCOPED_TRACE(mode);
+        control<RadioGroup>("rgBellSelect")->setItemIndex(mode);
+        dialog.openedOn.clear();
+        dialog.outcomes.push_back(QStringLiteral("/home/me/gong.wav"));
+        loop.runHandler([&] { QTest::keyClick(fm.get(), Qt::Key_O, Qt::ControlModifier); });
+        dialog.outcomes.clear();
+        EXPECT_EQ(dialog.openedOn.size(), opens ? 1U : 0U) << "Ctrl+O";
+    }
+    EXPECT_EQ(control<Edit>("edtBellSound")->text(), QStringLiteral("/home/me/gong.wav"));
+}
+
+// When a dialog over the window closes, the window is active again and the
+// control that had the focus has it back, whether or not the window manager
+// gave the focus anywhere.
+TEST_F(MainWindowTest, FocusComesBackWhenADialogCloses) {
+    AboutBox about;
+    fm->setAboutBox([&about] { return &about; });
+    fm->show();
+    fm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
+    QWidget* start = control("bTimerStart");
+    start->setFocus();
+    // What held the focus meanwhile, and kept it after closing.
+    QWidget elsewhere;
+    elsewhere.show();
+    const struct {
+        const char* dialog;
+        std::function<void()> closes;
+    } cases[] = {
+        {"sound file", [&] { emit control<Edit>("edtBellSound")->doubleClicked(); }},
+        {"Preferences", [&] { action("Preferences1")->trigger(); }},
+        {"About",
+         [&] {
+             action("About1")->trigger();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&about));
+             about.findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        loop.runHandler(c.closes);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fm.get()));
+        EXPECT_EQ(QApplication::focusWidget(), start);
+    }
+}
+
+// F10 opens the File menu under Fusion and under Adwaita, which does not let
+// Alt alone reach the menu bar; Escape closes it, a second one leaves the
+// menu bar, and nothing else of the window took the keys.
+TEST_F(MainWindowTest, F10OpensTheMenusInEveryStyle) {
+    for (const char* name : {"Fusion", "Adwaita", "Adwaita-Dark"}) {
+        SCOPED_TRACE(name);
+        QStyle* style = QStyleFactory::create(QLatin1String(name));
+        if (!style) {
+            // Debian's adwaita-qt6 brings it.
+            std::cout << "the style " << name << " is not installed\n";
+            continue;
+        }
+        QApplication::setStyle(style);
+        // Made under the style, as the program makes it.
+        fm.reset();
+        fm = std::make_unique<MainWindow>(outside);
+        fm->start();
+        fm->show();
+        fm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
+        const int mode = control<RadioGroup>("rgBellSelect")->itemIndex();
+        // Twice: the menu bar, once left, opens again.
+        for (int time = 0; time < 2; ++time) {
+            QTest::keyClick(fm.get(), Qt::Key_F10);
+            ASSERT_TRUE(
+                QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+            EXPECT_EQ(QApplication::activePopupWidget()->objectName(), QStringLiteral("File1"));
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            ASSERT_TRUE(
+                QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+            QTest::keyClick(fm->menuBar(), Qt::Key_Escape);
+            EXPECT_EQ(fm->menuBar()->activeAction(), nullptr);
+        }
+        EXPECT_EQ(control<RadioGroup>("rgBellSelect")->itemIndex(), mode);
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 TEST_F(MainWindowTest, TextsDefaultsAndLimits) {
@@ -378,6 +500,31 @@ TEST_F(MainWindowTest, TheWindowAnswersWhileAChimeHoldsTheClock) {
                                        "09:15:04.720 open MediaPlayer1 clock.wav\n"
                                        "09:15:04.720 play MediaPlayer1 to 423014 samples wait\n");
     EXPECT_TRUE(fm->clock().isHeld()) << "Test holds the clock again";
+}
+
+// Return presses the focused button as Space does, though the window is no
+// dialog.
+TEST_F(MainWindowTest, ReturnPressesTheFocusedButton) {
+    fm->show();
+    MediaPlayerBar* bar = control<MediaPlayerBar>("MediaPlayer1");
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(control<QPushButton>("bTimerStart")),
+          static_cast<QAbstractButton*>(control<QPushButton>("btnChimes")),
+          static_cast<QAbstractButton*>(bar->playButton())}) {
+        for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(button->objectName().toStdString() + " " + std::to_string(key));
+            // The bell player opened anew: its Play usable.
+            control<RadioGroup>("rgBellSelect")->setItemIndex(2);
+            control<RadioGroup>("rgBellSelect")->setItemIndex(0);
+            int clicks = 0;
+            const auto counting =
+                QObject::connect(button, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            loop.runHandler([&] { QApplication::sendEvent(button, &press); });
+            QObject::disconnect(counting);
+            EXPECT_EQ(clicks, 1);
+        }
+    }
 }
 
 // The buttons' pictures are the style's.

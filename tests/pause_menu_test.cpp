@@ -48,10 +48,15 @@ protected:
 
 TEST_F(PauseMenuTest, ItemsSitBetweenOpenAndExitResumeOnlyWhilePaused) {
     EXPECT_EQ(visibleCaptions(tray), (QStringList{"&Open", "&Pause bells", "E&xit", "&Remove"}));
-    items->setPaused(true);
+    items->setPaused(QDateTime(QDate(2026, 12, 16), QTime(14, 30)));
     EXPECT_EQ(visibleCaptions(tray),
-              (QStringList{"&Open", "&Pause bells", "Re&sume bells", "E&xit", "&Remove"}));
-    items->setPaused(false);
+              (QStringList{"&Open", "&Pause bells", "Bells paused until 14:30", "Re&sume bells",
+                           "E&xit", "&Remove"}));
+    EXPECT_FALSE(items->pausedUntilAction()->isEnabled()) << "a line to read, not to choose";
+    items->setPaused(QDateTime(QDate(2026, 12, 17), QTime(9, 5)));
+    EXPECT_EQ(items->pausedUntilAction()->text(), QStringLiteral("Bells paused until 09:05"))
+        << "a later pause shows its own time";
+    items->setPaused({});
     EXPECT_EQ(visibleCaptions(tray), (QStringList{"&Open", "&Pause bells", "E&xit", "&Remove"}));
     EXPECT_EQ(tray.defaultAction(), open) << "Open stays the default item";
     EXPECT_EQ(visibleCaptions(*items->pauseMenu()),
@@ -76,7 +81,7 @@ TEST_F(PauseMenuTest, EachItemReportsItsChoice) {
         EXPECT_EQ(chosen, QList<quiet::PauseLength>{c.length});
     }
     EXPECT_EQ(resumed, 0);
-    items->setPaused(true);
+    items->setPaused(QDateTime(QDate(2026, 12, 16), QTime(14, 30)));
     items->resumeAction()->trigger();
     EXPECT_EQ(resumed, 1);
     EXPECT_EQ(items->resumeAction()->objectName(), QStringLiteral("ResumeBells1"));

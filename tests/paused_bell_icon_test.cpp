@@ -1,5 +1,6 @@
-// The paused tray icon: the program's bell greyed, with a pause mark, at
-// every size a tray asks for.
+// The paused tray icon: the program's bell in its own colours, with a pause
+// mark that carries the state and reads on light and dark panels, at every
+// size a tray asks for.
 
 #include "ui/PausedBellIcon.h"
 
@@ -9,6 +10,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+
+#include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -23,11 +27,30 @@ void collectSvgMessages(QtMsgType, const QMessageLogContext& context, const QStr
     }
 }
 
-bool isGrey(QRgb px) {
-    return qRed(px) == qGreen(px) && qGreen(px) == qBlue(px);
+// WCAG's relative luminance and contrast ratio.
+double luminance(QRgb px) {
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(px)) + 0.7152 * channel(qGreen(px)) + 0.0722 * channel(qBlue(px));
 }
 
-TEST(PausedBellIcon, GreyedBellWithAPauseMarkAtEverySize) {
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The pixel as a panel of `background` shows it.
+QRgb over(QRgb px, QRgb background) {
+    const int a = qAlpha(px);
+    const auto mix = [a](int top, int bottom) { return (top * a + bottom * (255 - a)) / 255; };
+    return qRgb(mix(qRed(px), qRed(background)), mix(qGreen(px), qGreen(background)),
+                mix(qBlue(px), qBlue(background)));
+}
+
+TEST(PausedBellIcon, TheBellAsItIsWithAPauseMarkAtEverySize) {
     registerAppIconResource();
     svgMessages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(collectSvgMessages);
@@ -48,17 +71,15 @@ TEST(PausedBellIcon, GreyedBellWithAPauseMarkAtEverySize) {
         const QRect mark = pauseMarkRect(QSize(size, size));
         EXPECT_TRUE(QRect(0, 0, size, size).contains(mark));
         int bellPixels = 0;
-        int colouredBellPixels = 0;
         int light = 0;
         int dark = 0;
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
                 const QRgb px = image.pixel(x, y);
                 if (!mark.contains(x, y)) {
-                    EXPECT_TRUE(isGrey(px)) << x << "," << y;
-                    EXPECT_EQ(qAlpha(px), qAlpha(bell.pixel(x, y))) << "the bell's own outline";
+                    // Not faded: the mark alone carries the state.
+                    EXPECT_EQ(px, bell.pixel(x, y)) << x << "," << y;
                     bellPixels += qAlpha(px) == 255;
-                    colouredBellPixels += qAlpha(px) == 255 && !isGrey(bell.pixel(x, y));
                 } else if (qAlpha(px) == 255) {
                     light += qGray(px) > 200;
                     dark += qGray(px) < 80;
@@ -66,9 +87,22 @@ TEST(PausedBellIcon, GreyedBellWithAPauseMarkAtEverySize) {
             }
         }
         EXPECT_GT(bellPixels, size * size / 8) << "the bell is still there";
-        EXPECT_GT(colouredBellPixels, 0) << "and was coloured before";
         EXPECT_GT(light, 0) << "the mark's bars";
         EXPECT_GT(dark, 0) << "the mark's disc";
+
+        // On a light panel (Breeze's) and a dark one, a good share of the
+        // mark stands out at 3:1, the least for a graphic to be made out.
+        for (const QRgb panel : {qRgb(0xef, 0xf0, 0xf1), qRgb(0xff, 0xff, 0xff),
+                                 qRgb(0x31, 0x36, 0x3b), qRgb(0x00, 0x00, 0x00)}) {
+            SCOPED_TRACE(QColor(panel).name().toStdString());
+            int standingOut = 0;
+            for (int y = mark.top(); y <= mark.bottom(); ++y) {
+                for (int x = mark.left(); x <= mark.right(); ++x) {
+                    standingOut += contrast(over(image.pixel(x, y), panel), panel) >= 3.0;
+                }
+            }
+            EXPECT_GE(standingOut * 4, mark.width() * mark.height()) << "of the mark's square";
+        }
     }
     qInstallMessageHandler(previous);
     EXPECT_TRUE(svgMessages.isEmpty()) << svgMessages.join(QLatin1Char('\n')).toStdString();

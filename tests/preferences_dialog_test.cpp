@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -291,31 +292,51 @@ TEST(PreferencesDialog, StayQuietBoxesShowAndReturnTheChoices) {
     EXPECT_EQ(dialog.values().presence.awayMinutes, 0);
 }
 
-TEST(PreferencesDialog, TabGoesInReadingOrder) {
+// Tab visits the controls as they read, top to bottom and left to right: the
+// days right after the hours, before the volume.
+TEST(PreferencesDialog, TabFollowsTheReadingOrder) {
     PreferencesDialog dialog;
-    dialog.show();
-    QStringList expected{QStringLiteral("cbRingOnly"), QStringLiteral("teRingFrom"),
-                         QStringLiteral("teRingTo")};
-    for (int day = 1; day <= 7; ++day) {
-        expected << QStringLiteral("cbDay%1").arg(day);
-    }
-    expected << QStringLiteral("tbVolume") << QStringLiteral("btnTry")
-             << QStringLiteral("seIntervalMinutes") << QStringLiteral("cbQuietDnd")
-             << QStringLiteral("cbQuietCalls") << QStringLiteral("cbQuietFullScreen")
-             << QStringLiteral("cbQuietLocked") << QStringLiteral("cbQuietAway")
-             << QStringLiteral("seQuietAwayMinutes");
-    // The focus chain from the first control, the named ones only (a spin
-    // box's line edit and the like sit between them).
-    QStringList chain;
-    QWidget* widget = named<QWidget>(dialog, expected.front());
-    ASSERT_NE(widget, nullptr);
-    for (int i = 0; i < 200 && chain.size() < expected.size(); ++i) {
-        if (expected.contains(widget->objectName()) && !chain.contains(widget->objectName())) {
-            chain << widget->objectName();
+    QStringList visited;
+    for (QWidget* w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain()) {
+        // A control made of parts (a time edit) counts once: its line edit
+        // hands the focus on to it.
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+            visited.append(w->objectName());
         }
-        widget = widget->nextInFocusChain();
     }
-    EXPECT_EQ(chain, expected);
+    EXPECT_EQ(visited.join(QLatin1Char(' ')).toStdString(),
+              "cbRingOnly teRingFrom teRingTo cbDay1 cbDay2 cbDay3 cbDay4 cbDay5 cbDay6 cbDay7 "
+              "tbVolume btnTry seIntervalMinutes cbQuietDnd cbQuietCalls cbQuietFullScreen "
+              "cbQuietLocked cbQuietAway seQuietAwayMinutes OKButton CancelButton");
+}
+
+// Return presses the button that has the focus, as Space does; from any
+// other control it confirms the dialog.
+TEST(PreferencesDialog, ReturnPressesTheFocusedButton) {
+    enum class Outcome { Tried, Accepted, Rejected };
+    const struct {
+        const char* focused;
+        Outcome outcome;
+    } cases[] = {
+        {"btnTry", Outcome::Tried},          {"OKButton", Outcome::Accepted},
+        {"CancelButton", Outcome::Rejected}, {"tbVolume", Outcome::Accepted},
+        {"cbDay1", Outcome::Accepted},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focused);
+        PreferencesDialog dialog;
+        int tried = 0;
+        QObject::connect(&dialog, &PreferencesDialog::tryVolume, [&tried](int) { ++tried; });
+        dialog.show();
+        auto* focused = dialog.findChild<QWidget*>(QLatin1String(c.focused));
+        ASSERT_NE(focused, nullptr);
+        focused->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(focused, &press);
+        EXPECT_EQ(tried, c.outcome == Outcome::Tried ? 1 : 0);
+        EXPECT_EQ(dialog.isVisible(), c.outcome == Outcome::Tried);
+        EXPECT_EQ(dialog.result(), c.outcome == Outcome::Accepted ? QDialog::Accepted : 0);
+    }
 }
 
 } // namespace

@@ -61,10 +61,11 @@ TEST(TranslatedWindows, GermanCaptionsInTheTrayMenuAndTheAboutBox) {
     ASSERT_TRUE(translations.install(kBuiltFolder, QStringLiteral("de")));
     TrayMenu menu;
     auto* pause = new PauseMenuItems(&menu, menu.exitAction());
-    pause->setPaused(true);
+    pause->setPaused(QDateTime(QDate(2026, 12, 16), QTime(14, 30)));
     EXPECT_EQ(menuTexts(menu),
               QStringList({"&Öffnen", "Glocken &pausieren", "Für &1 Stunde", "Für &3 Stunden",
-                           "&Bis morgen", "Pause be&enden", "&Beenden", "Ent&fernen"}));
+                           "&Bis morgen", "Glocken pausiert bis 14:30", "Pause be&enden",
+                           "&Beenden", "Ent&fernen"}));
     AboutBox box;
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Info"));
     EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("Label5"))->text(),

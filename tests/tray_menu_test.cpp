@@ -68,8 +68,8 @@ TEST_F(TrayMenuTest, EachItemReportsItsOwnChoice) {
 
 TEST_F(TrayMenuTest, ThePauseItemsGoBeforeExitInOneCall) {
     new PauseMenuItems(&menu, menu.exitAction());
-    EXPECT_EQ(names(),
-              QStringList({"Open1", "PauseBells1Item", "ResumeBells1", "Exit1", "Remove1"}));
+    EXPECT_EQ(names(), QStringList({"Open1", "PauseBells1Item", "PausedUntil1", "ResumeBells1",
+                                    "Exit1", "Remove1"}));
     EXPECT_EQ(menu.defaultAction(), menu.openAction());
 }
 

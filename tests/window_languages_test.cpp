@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFontDatabase>
 #include <QHash>
 #include <QKeySequence>
@@ -84,7 +85,8 @@ std::vector<Caption> menuCaptions(const QMenu& menu) {
     std::vector<Caption> captions;
     for (const QAction* action : menu.actions()) {
         if (!action->isSeparator()) {
-            captions.push_back({action->objectName(), action->text()});
+            // A greyed line is there to be read, not chosen.
+            captions.push_back({action->objectName(), action->text(), action->isEnabled()});
         }
     }
     return captions;
@@ -126,7 +128,7 @@ TEST_P(InEveryLanguage, EveryMnemonicIsOneKeyNoOtherInItsWindowOrMenuTakes) {
 
     TrayMenu tray;
     auto* pause = new PauseMenuItems(&tray, tray.exitAction());
-    pause->setPaused(true);
+    pause->setPaused(QDateTime(QDate(2026, 12, 16), QTime(14, 30)));
     expectOneKeyEach("the tray menu", menuCaptions(tray));
     expectOneKeyEach("the pause menu", menuCaptions(*pause->pauseMenu()));
 

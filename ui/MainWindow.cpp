@@ -14,7 +14,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <utility>
 
 MainWindow::MainWindow(Outside& outside, QWidget* parent)
@@ -99,10 +101,9 @@ void MainWindow::connectHandlers() {
         });
     }
     connect(m_loopBox, &QCheckBox::toggled, this, [this](bool on) { m_clock->loopChanged(on); });
-    connect(m_bellFileEdit, &Edit::doubleClicked, this, [this] {
-        guarded([this] { chooseSoundFile(m_bellFileEdit, tr("Choose Principle Sound")); });
-    });
-    connect(m_quarterFileEdit, &Edit::doubleClicked, this, [this] {
+    connect(m_bellFileEdit, &Edit::chooseRequested, this,
+            [this] { guarded([this] { chooseMainBell(); }); });
+    connect(m_quarterFileEdit, &Edit::chooseRequested, this, [this] {
         guarded([this] { chooseSoundFile(m_quarterFileEdit, tr("Choose 15 Minute Sound")); });
     });
     for (const auto& [bar, bell] : {std::pair{m_bellPlayerBar, BellKind::Main},
@@ -184,6 +185,21 @@ void MainWindow::setVisible(bool visible) {
         }
         orderTabs();
         linkLabels();
+        // The main bell's file from anywhere in the window, while its edit shows.
+        auto* chooseBell = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+        connect(chooseBell, &QShortcut::activated, this, [this] {
+            if (m_bellFileEdit->isVisible()) {
+                guarded([this] { chooseMainBell(); });
+            }
+        });
+        // F10 opens the menus whatever the style: some (Adwaita) do not
+        // let Alt alone reach the menu bar.
+        auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+        connect(openMenus, &QShortcut::activated, this, [this] {
+            if (!menuBar()->actions().isEmpty()) {
+                menuBar()->setActiveAction(menuBar()->actions().constFirst());
+            }
+        });
     }
     QMainWindow::setVisible(visible);
 }
@@ -244,6 +260,10 @@ void MainWindow::showModePanels(std::optional<Mode> mode) {
     }
 }
 
+void MainWindow::chooseMainBell() {
+    chooseSoundFile(m_bellFileEdit, tr("Choose Principle Sound"));
+}
+
 // Only a confirmed choice changes the edit: a cancelled dialog must not
 // wipe the user's sound. Until the user has chosen a file, the dialog opens in
 // the sounds' folder, where the bells to choose from lie, on the edit's sound.
@@ -258,7 +278,9 @@ void MainWindow::chooseSoundFile(Edit* edit, const QString& title) {
         startFrom = edit->text().isEmpty() ? QDir(folder).path() + QLatin1Char('/')
                                            : QDir(folder).filePath(edit->text());
     }
-    if (auto chosen = m_outside.fileDialog.chooseFile(title, startFrom)) {
+    const std::optional<QString> chosen = m_outside.fileDialog.chooseFile(title, startFrom);
+    takeFocusBack();
+    if (chosen) {
         m_chosenFile = *chosen;
         edit->setText(m_chosenFile);
     }
@@ -267,6 +289,7 @@ void MainWindow::chooseSoundFile(Edit* edit, const QString& title) {
 void MainWindow::showAbout() {
     if (!m_aboutBox && m_makeAboutBox) {
         m_aboutBox = m_makeAboutBox();
+        returnFocusFrom(m_aboutBox);
     }
     if (m_aboutBox) {
         m_aboutBox->show();
@@ -285,6 +308,7 @@ void MainWindow::showPreferences() {
                 m_clock->tryPressed();
             });
         });
+    takeFocusBack();
     if (chosen) {
         m_clock->settings().setPreferences(*chosen);
         m_clock->presenceChoicesChanged();
@@ -295,9 +319,32 @@ void MainWindow::showPreferences() {
     }
 }
 
+// Some window managers (openbox) give the focus to no window when a dialog
+// closes: the keyboard would then reach nothing. Activated again, the window
+// gives the focus back to the control that had it. A hidden window stays hidden.
+void MainWindow::takeFocusBack() {
+    if (isVisible() && !isMinimized()) {
+        activateWindow();
+    }
+}
+
+void MainWindow::returnFocusFrom(QWidget* window) {
+    if (window) {
+        window->installEventFilter(this);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Hidden by the program, or closed by the user; not iconified.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && watched != this) {
+        takeFocusBack();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::showPaused(const QDateTime& until) {
     m_outside.tray.showPaused(until);
-    m_pauseItems->setPaused(until.isValid());
+    m_pauseItems->setPaused(until);
 }
 
 void MainWindow::showRunning(bool running) {

@@ -74,6 +74,9 @@ public:
     TrayMenu* trayMenu() const { return m_trayMenu.get(); }
     bool shownBefore() const { return m_shownBefore; }
     void setVisible(bool visible) override;
+    // When `window`, one of the program's own opened from this one, is
+    // closed, this window takes the focus back (see takeFocusBack).
+    void returnFocusFrom(QWidget* window);
 
 signals:
     // The window is shown for the first time.
@@ -82,6 +85,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // TimerDisplay
@@ -123,8 +127,11 @@ private:
     void modeSelected();
     void showModePanels(std::optional<Mode> mode);
     void chooseSoundFile(Edit* edit, const QString& title);
+    void chooseMainBell();
     void showAbout();
     void showPreferences();
+    // After a dialog over it closes.
+    void takeFocusBack();
 
     // MainWindowTray.cpp
     void trayEvent(TrayEvent event);

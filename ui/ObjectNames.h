@@ -49,6 +49,7 @@ inline constexpr char kPauseMenuItem[] = "PauseBells1Item";
 inline constexpr char kPauseHourAction[] = "PauseHour1";
 inline constexpr char kPauseHoursAction[] = "PauseHours1";
 inline constexpr char kPauseTomorrowAction[] = "PauseTomorrow1";
+inline constexpr char kPausedUntilAction[] = "PausedUntil1";
 inline constexpr char kResumeAction[] = "ResumeBells1";
 
 } // namespace object_names

@@ -26,7 +26,7 @@ const struct {
 
 PauseMenuItems::PauseMenuItems(QMenu* menu, QAction* before)
     : QObject(menu), m_pauseMenu(new QMenu(tr("&Pause bells"), menu)),
-      m_resume(new QAction(tr("Re&sume bells"), menu)) {
+      m_pausedUntil(new QAction(menu)), m_resume(new QAction(tr("Re&sume bells"), menu)) {
     m_pauseMenu->setObjectName(QLatin1String(names::kPauseMenu));
     m_pauseMenu->menuAction()->setObjectName(QLatin1String(names::kPauseMenuItem));
     for (const auto& entry : kLengths) {
@@ -35,13 +35,21 @@ PauseMenuItems::PauseMenuItems(QMenu* menu, QAction* before)
         const quiet::PauseLength length = entry.length;
         connect(item, &QAction::triggered, this, [this, length] { emit pauseChosen(length); });
     }
+    m_pausedUntil->setObjectName(QLatin1String(names::kPausedUntilAction));
+    // A line to read, not to choose.
+    m_pausedUntil->setEnabled(false);
     m_resume->setObjectName(QLatin1String(names::kResumeAction));
     connect(m_resume, &QAction::triggered, this, &PauseMenuItems::resumeChosen);
     menu->insertMenu(before, m_pauseMenu);
+    menu->insertAction(before, m_pausedUntil);
     menu->insertAction(before, m_resume);
-    setPaused(false);
+    setPaused({});
 }
 
-void PauseMenuItems::setPaused(bool paused) {
+void PauseMenuItems::setPaused(const QDateTime& until) {
+    const bool paused = until.isValid();
+    // The tooltip's own words.
+    m_pausedUntil->setText(paused ? quiet::pauseToolTip(until) : QString());
+    m_pausedUntil->setVisible(paused);
     m_resume->setVisible(paused);
 }

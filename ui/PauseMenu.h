@@ -8,6 +8,7 @@
 
 #include "core/QuietTime.h"
 
+#include <QDateTime>
 #include <QObject>
 
 class QAction;
@@ -21,11 +22,14 @@ public:
     // the menu owns them.
     PauseMenuItems(QMenu* menu, QAction* before);
 
-    // Shows "Resume bells" while paused. "Pause bells" stays, to choose
-    // another length.
-    void setPaused(bool paused);
+    // Shows "Resume bells" while paused, until `until`, and above it a
+    // greyed line saying until when: hosts that show no tooltip (GNOME's)
+    // show the menu. "Pause bells" stays, to choose another length. An
+    // invalid `until`: not paused.
+    void setPaused(const QDateTime& until);
 
     QMenu* pauseMenu() const { return m_pauseMenu; }
+    QAction* pausedUntilAction() const { return m_pausedUntil; }
     QAction* resumeAction() const { return m_resume; }
 
 signals:
@@ -34,5 +38,6 @@ signals:
 
 private:
     QMenu* m_pauseMenu;
+    QAction* m_pausedUntil;
     QAction* m_resume;
 };

@@ -15,22 +15,9 @@ QRect middleSquare(const QSize& size) {
     return {(size.width() - side) / 2, (size.height() - side) / 2, side, side};
 }
 
-// Grey at the bell's own lightness, lifted a little toward white, so that it
-// reads as "not now" on dark panels and light ones alike; the outline keeps
-// its alpha, so the shape stays as crisp as the coloured one.
-void greyOut(QImage& image) {
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb px = line[x];
-            const int grey = 40 + qGray(px) * 3 / 4;
-            line[x] = qRgba(grey, grey, grey, qAlpha(px));
-        }
-    }
-}
-
 // A dark disc with a light rim and two light bars: visible on any panel
-// colour, and still two bars at 16 pixels.
+// colour, and still two bars at 16 pixels. The mark alone says "paused": a
+// faded bell would vanish on a light panel.
 void drawPauseMark(QPainter& painter, const QRectF& box) {
     const qreal d = box.width();
     const qreal rim = std::max(1.0, d / 12);
@@ -87,7 +74,6 @@ QImage pausedBellImage(const QSize& size) {
         QPainter painter(&image);
         painter.drawPixmap(square.topLeft(), bell.pixmap(square.size(), 1.0));
     }
-    greyOut(image);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     drawPauseMark(painter, pauseMarkRect(size));

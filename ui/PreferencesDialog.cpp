@@ -87,7 +87,8 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     connect(m_volume, &QSlider::valueChanged, this,
             [this](int percent) { m_volumePercent->setText(percentText(percent)); });
     m_try->setObjectName(QStringLiteral("btnTry"));
-    m_try->setAutoDefault(false);
+    // Return presses it while it has the focus; elsewhere Return is OK.
+    m_try->setAutoDefault(true);
     m_try->setAccessibleName(tr("Play the main bell at this volume"));
     connect(m_try, &QPushButton::clicked, this, [this] { emit tryVolume(m_volume->value()); });
     auto* volumeLabel = new QLabel(tr("Bell &volume"), this);
@@ -132,16 +133,16 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Tab goes as the dialog reads, row by row; the controls were made in
-    // another order.
-    QList<QWidget*> order{m_ringOnly, m_ringFrom, m_ringTo};
+    // Tab follows the reading order, top to bottom and left to right,
+    // whatever order the controls were made in; the buttons come last.
+    QList<QWidget*> reading{m_ringOnly, m_ringFrom, m_ringTo};
     for (QCheckBox* day : m_days) {
-        order.append(day);
+        reading.append(day);
     }
-    order << m_volume << m_try << m_intervalMinutes << m_quietDnd << m_quietCalls
-          << m_quietFullScreen << m_quietLocked << m_quietAway << m_quietAwayMinutes;
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        setTabOrder(order[i - 1], order[i]);
+    reading << m_volume << m_try << m_intervalMinutes << m_quietDnd << m_quietCalls
+            << m_quietFullScreen << m_quietLocked << m_quietAway << m_quietAwayMinutes;
+    for (qsizetype i = 1; i < reading.size(); ++i) {
+        setTabOrder(reading[i - 1], reading[i]);
     }
 
     setValues({});

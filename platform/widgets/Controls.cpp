@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
@@ -109,7 +110,11 @@ void Label::fit(const QString& caption) {
     setFont(narrowed);
 }
 
-Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    // Return presses the focused button as Space does; Qt does so by itself
+    // only for a dialog's buttons.
+    setAutoDefault(true);
+}
 
 void Button::setCaption(const QString& caption) {
     if (caption == text()) {
@@ -122,6 +127,7 @@ void Button::setCaption(const QString& caption) {
 Edit::Edit(const QString& text, QWidget* parent) : DeferredLineEdit(text, parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    connect(this, &Edit::doubleClicked, this, &Edit::chooseRequested);
 }
 
 namespace {
@@ -134,6 +140,18 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override {
         QLineEdit::mouseDoubleClickEvent(event);
         emit m_edit->doubleClicked();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const Qt::KeyboardModifiers modifiers =
+            event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+        if ((event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+            (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier)) {
+            event->accept();
+            emit m_edit->chooseRequested();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
     }
 
 private:

@@ -33,7 +33,8 @@ private:
     qsizetype m_fittedLength = -1;
 };
 
-// A push button whose caption changes are observable.
+// A push button whose caption changes are observable; Return presses it
+// when it has the focus.
 class Button : public QPushButton {
     Q_OBJECT
 public:
@@ -44,7 +45,9 @@ signals:
     void captionChanged(const QString& caption);
 };
 
-// An edit box that reports double clicks.
+// An edit box that reports double clicks, and asks for something to be
+// chosen for it on a double click or from the keyboard: F4 or Alt+Down, the
+// keys that open a combo box's list.
 class Edit : public DeferredLineEdit {
     Q_OBJECT
 public:
@@ -52,6 +55,7 @@ public:
 
 signals:
     void doubleClicked();
+    void chooseRequested();
 
 protected:
     QLineEdit* makeLineEdit() override;

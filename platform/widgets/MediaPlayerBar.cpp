@@ -3,12 +3,34 @@
 #include "platform/MediaPlayer.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <utility>
 
+namespace {
+
+// Return and Enter press a focused button as Space does, as they press the
+// window's push buttons; a tool button of Qt's own takes only Space.
+class ReturnToolButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            !event->isAutoRepeat()) {
+            click();
+            return;
+        }
+        QToolButton::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
 MediaPlayerBar::MediaPlayerBar(const QString& name, QWidget* parent)
-    : QWidget(parent), m_play(new QToolButton(this)), m_stop(new QToolButton(this)) {
+    : QWidget(parent), m_play(new ReturnToolButton(this)), m_stop(new ReturnToolButton(this)) {
     setObjectName(name);
     m_play->setObjectName(QStringLiteral("btPlay"));
     m_stop->setObjectName(QStringLiteral("btStop"));
