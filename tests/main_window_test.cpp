@@ -8,6 +8,7 @@
 #include "platform/widgets/MediaPlayerBar.h"
 #include "platform/widgets/SpinEdit.h"
 #include "support/TestSupport.h"
+#include "support/WindowOverFakes.h"
 #include "ui/AboutBox.h"
 #include "ui/MainWindow.h"
 
@@ -32,23 +33,10 @@ namespace {
 [[maybe_unused]] auto* const qtEnvironment = addQtTestEnvironment<QApplication>();
 
 // The window over the scenario runner's stand-ins, on virtual time.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test, protected WindowOverFakes {
 protected:
-    MainWindowTest()
-        : loop(QDateTime(QDate(2026, 12, 16), QTime(9, 0), QTimeZone::utc()).toMSecsSinceEpoch()),
-          out(&traceText), trace(loop, out), clock(loop), timer(loop), events(loop),
-          sound(loop, trace), settings(trace), autostart(trace), errorBox(trace), tray(trace),
-          application(loop, trace),
-          preferences(trace), outside{clock,     timer,       events,     sound,  settings,
-                                      autostart, process,     errorBox,   dialog, active,
-                                      tray,      application, preferences} {
-        for (const char* name : {"bell.wav", "sbell.wav", "Invite.wav", "sInvite.wav"}) {
-            sound.files.insert(QLatin1String(name), {30000, 22050});
-        }
-        fm = std::make_unique<MainWindow>(outside);
-        loop.setHeld([this] { return fm && fm->clock().isHeld(); });
-        fm->start();
-    }
+    // The window under test, as the tests name it.
+    std::unique_ptr<MainWindow>& fm = window;
 
     template <typename T = QWidget> T* control(const char* name) {
         T* widget = fm->findChild<T*>(QLatin1String(name));
@@ -61,26 +49,6 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-
-    VirtualLoop loop;
-    QString traceText;
-    QTextStream out;
-    Trace trace;
-    FakeClock clock;
-    FakeTimer timer;
-    FakeEventQueue events;
-    FakeSoundSystem sound;
-    FakeSettingsBackend settings;
-    FakeAutostart autostart;
-    FakeProcess process;
-    FakeErrorBox errorBox;
-    FakeFileDialog dialog;
-    FakeActiveApplication active;
-    FakeTray tray;
-    FakeApplication application;
-    FakePreferences preferences;
-    Outside outside;
-    std::unique_ptr<MainWindow> fm;
 };
 
 struct Place {
