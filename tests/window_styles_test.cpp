@@ -44,23 +44,23 @@ class UnderStyle : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         m_saved = QApplication::style()->name();
-        QStyle* style = QStyleFactory::create(QLatin1String(GetParam()));
-        if (!style) {
+        m_style.reset(QStyleFactory::create(QLatin1String(GetParam())));
+        if (!m_style) {
             GTEST_SKIP() << "the style " << GetParam() << " cannot be loaded here (available: "
                          << QStyleFactory::keys().join(QLatin1String(", ")).toStdString() << ")";
         }
-        QApplication::setStyle(style);
     }
     void TearDown() override { QApplication::setStyle(m_saved); }
 
+    // The application takes the style over.
+    void applyStyle() { QApplication::setStyle(m_style.release()); }
+
 private:
     QString m_saved;
+    std::unique_ptr<QStyle> m_style;
 };
 
-TEST_P(UnderStyle, EveryNumberEditShowsItsWholeNumber) {
-    WindowOverFakes fakes;
-    MainWindow& window = *fakes.window;
-    window.show();
+void expectWholeNumbers(MainWindow& window) {
     const QList<SpinEdit*> spins = window.findChildren<SpinEdit*>();
     ASSERT_FALSE(spins.isEmpty());
     for (SpinEdit* spin : spins) {
@@ -84,6 +84,22 @@ TEST_P(UnderStyle, EveryNumberEditShowsItsWholeNumber) {
                 << "the last digit is out of view";
         }
     }
+}
+
+TEST_P(UnderStyle, EveryNumberEditShowsItsWholeNumber) {
+    applyStyle();
+    WindowOverFakes fakes;
+    fakes.window->show();
+    expectWholeNumbers(*fakes.window);
+}
+
+// The desktop's theme switched while the window is up: the style polishes
+// the edits again.
+TEST_P(UnderStyle, EveryNumberEditShowsItsWholeNumberAfterTheStyleChanges) {
+    WindowOverFakes fakes;
+    fakes.window->show();
+    applyStyle();
+    expectWholeNumbers(*fakes.window);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, UnderStyle, ::testing::Values("Fusion", "Adwaita", "Adwaita-Dark"),
