@@ -217,9 +217,11 @@ QStringList overlapping(const QWidget& client) {
 }
 
 TEST_P(InEveryLanguage, TheMainWindowKeepsItsSizeAndEveryTextFitsClearOfTheOthers) {
-    if (GetParam() == "ja" && QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) {
-        GTEST_SKIP() << "no font for Japanese is installed (Debian's fonts-noto-cjk or "
-                        "fonts-ipafont): its glyphs cannot be measured";
+    // Without a font for it Japanese would be measured in boxes for missing glyphs.
+    if (GetParam() == "ja") {
+        ASSERT_FALSE(QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
+            << "no font for Japanese is installed: the Makefile's test packages bring "
+               "fonts-sawarabi-gothic";
     }
     WindowOverFakes fakes;
     MainWindow& window = *fakes.window;

@@ -37,6 +37,18 @@ public:
     void forgetSpin() { m_spin = nullptr; }
 
 protected:
+    bool event(QEvent* event) override {
+        const bool handled = QLineEdit::event(event);
+        // Some styles (Adwaita) pad a line edit's text with margins sized for
+        // a wide edit; in the few pixels a spin edit has they leave room for
+        // one digit and scroll the rest out of view. The frame alone keeps
+        // the digits off the border.
+        if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+            setTextMargins(0, 0, 0, 0);
+        }
+        return handled;
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         const int key = event->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
