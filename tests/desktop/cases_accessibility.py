@@ -9,7 +9,7 @@ import os
 import subprocess
 import sys
 
-from desktop_session import EVENT_LIMIT, TITLE, Xlib, check, log, wait_for, write_settings
+from desktop_session import EVENT_LIMIT, TITLE, Image, check, log, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 READER = os.path.join(HERE, "accessible_tree.py")
@@ -31,13 +31,15 @@ HIDDEN_NAMES = ["Quarter bell sound file", "Play the quarter bell", "Stop the qu
 
 # The program in German, with nothing else asking for a language.
 GERMAN = {"LANG": "de_DE.UTF-8", "LANGUAGE": None, "LC_ALL": None, "LC_MESSAGES": None}
-# Names the German window and Preferences show, from the program's German
-# catalogue and Qt's own.
+# Names the German window and Preferences give, from the program's German
+# catalogue and, for the buttons, Qt's own.
 GERMAN_WINDOW_NAMES = ["Sitzzeit in Minuten", "Klangdatei der Hauptglocke",
-                       "Hauptglocke abspielen"]
-GERMAN_MENU_NAMES = ["Datei"]
+                       "Hauptglocke abspielen", "Datei"]
 GERMAN_PREFERENCES = "Einstellungen"
-GERMAN_BUTTONS = ["OK", "Abbrechen"]
+GERMAN_PREFERENCES_NAMES = ["Nur läuten zwischen", "Läuten ab", "Läuten bis", "OK",
+                            "Abbrechen"]
+# The German File menu's mnemonic for "&Einstellungen …".
+GERMAN_PREFERENCES_KEY = "e"
 
 h = None  # the harness module, desktop_cases
 
@@ -46,6 +48,7 @@ def register(harness):
     global h
     h = harness
     harness.case("accessibility_tree")(accessibility_tree)
+    harness.case("german_window")(german_window)
 
 
 # --------------------------------------------------------------------------
@@ -193,3 +196,68 @@ def accessibility_tree(context):
         log(f"the File menu's items: {items}")
         unnamed = unnamed_controls(tree)
         check(not unnamed, f"controls without a name with the File menu open: {unnamed}")
+
+
+def german_window(context):
+    """With LANG=de_DE.UTF-8 and nothing else asking for a language: the
+    main window and Preferences, opened from the keyboard through the File
+    menu, speak German, with Qt's German OK and Cancel; and a picture of
+    Preferences over the window."""
+    with h.Session("german_window", context.artifacts) as session:
+        program, window = start_readable(session, context, GERMAN)
+
+        def names_shown(names):
+            return lambda w: not set(names) - shown_names(w)
+
+        try:
+            wait_window(session, program, TITLE, "the main window's German names",
+                        names_shown(GERMAN_WINDOW_NAMES))
+        except AssertionError as failure:
+            tree = window_named(read_tree(session, program), TITLE)
+            raise type(failure)(f"{failure}; it shows {sorted(shown_names(tree or {}))}") \
+                from None
+
+        # Also places the window at the screen's corner, and checks that its
+        # layout is as designed in German too.
+        main_picture, _info, _menu_bar = h.capture_main_window(session, window)
+        keys(session, "F10")
+        wait_window(session, program, TITLE, "the File menu", open_menu_items)
+        keys(session, GERMAN_PREFERENCES_KEY)
+        try:
+            dialog = wait_window(session, program, GERMAN_PREFERENCES,
+                                 "Preferences with German names and buttons",
+                                 names_shown(GERMAN_PREFERENCES_NAMES))
+        except AssertionError as failure:
+            shown = window_named(read_tree(session, program), GERMAN_PREFERENCES)
+            raise type(failure)(f"{failure}; it shows {sorted(shown_names(shown or {}))}") \
+                from None
+        with open(os.path.join(context.artifacts, "preferences-tree.json"), "w") as out:
+            json.dump(dialog, out, indent=1)
+        unnamed = unnamed_controls(dialog)
+        check(not unnamed, f"controls of Preferences without a name: {unnamed}")
+
+        # Its caption as the window manager shows it.
+        shown = wait_for(lambda: session.windows.managed(program.pid, title=GERMAN_PREFERENCES),
+                         EVENT_LIMIT, f"a window captioned \"{GERMAN_PREFERENCES}\"")
+        preferences_picture, _left, _top, _info = h.capture_framed(session, shown[0])
+        picture = side_by_side(main_picture, preferences_picture)
+        picture.write_png(os.path.join(context.artifacts, "german-window.png"))
+        if context.screenshot:
+            picture.write_png(context.screenshot)
+            log(f"screenshot written to {context.screenshot}")
+
+
+
+def side_by_side(left, right, gap=16, background=(0, 0, 0)):
+    """One picture of two, top-aligned, `gap` pixels apart."""
+    width = left.width + gap + right.width
+    height = max(left.height, right.height)
+    rows = []
+    for y in range(height):
+        row = bytearray(bytes(background) * width)
+        for image, x0 in ((left, 0), (right, left.width + gap)):
+            if y < image.height:
+                start = y * image.width * 3
+                row[x0 * 3:(x0 + image.width) * 3] = image.rgb[start:start + image.width * 3]
+        rows.append(bytes(row))
+    return Image(width, height, b"".join(rows))
