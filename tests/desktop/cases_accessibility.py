@@ -114,6 +114,20 @@ def wait_window(session, program, caption, what, extra=None):
         raise type(failure)(f"{failure}; top-level windows: {tops}") from None
 
 
+def wait_names(session, program, caption, names, what):
+    """The window of `caption` once it shows every one of `names`; failing,
+    says which it lacks."""
+    def all_shown(window):
+        return not set(names) - shown_names(window)
+
+    try:
+        return wait_window(session, program, caption, what, all_shown)
+    except AssertionError as failure:
+        window = window_named(read_tree(session, program), caption)
+        missing = sorted(set(names) - shown_names(window)) if window else names
+        raise type(failure)(f"{failure}; not shown: {missing}") from None
+
+
 def shown_names(window):
     return {node["name"] for node, _path, above in nodes(window) if above and showing(node)}
 
@@ -170,8 +184,8 @@ def accessibility_tree(context):
     and the other modes' hidden panels not told as showing."""
     with h.Session("accessibility_tree", context.artifacts) as session:
         program, window = start_readable(session, context)
-        tree = wait_window(session, program, TITLE, "the main window in the accessible tree",
-                           lambda w: set(SHOWN_NAMES) <= shown_names(w))
+        tree = wait_names(session, program, TITLE, SHOWN_NAMES,
+                          "the main window's names in the accessible tree")
         with open(os.path.join(context.artifacts, "main-window-tree.json"), "w") as out:
             json.dump(tree, out, indent=1)
         problems = []
@@ -191,7 +205,7 @@ def accessibility_tree(context):
         session.windows.activate(window)
         keys(session, "F10")
         tree = wait_window(session, program, TITLE, "the File menu in the accessible tree",
-                           lambda w: open_menu_items(w))
+                           open_menu_items)
         items = open_menu_items(tree)
         log(f"the File menu's items: {items}")
         unnamed = unnamed_controls(tree)
@@ -206,16 +220,7 @@ def german_window(context):
     with h.Session("german_window", context.artifacts) as session:
         program, window = start_readable(session, context, GERMAN)
 
-        def names_shown(names):
-            return lambda w: not set(names) - shown_names(w)
-
-        try:
-            wait_window(session, program, TITLE, "the main window's German names",
-                        names_shown(GERMAN_WINDOW_NAMES))
-        except AssertionError as failure:
-            tree = window_named(read_tree(session, program), TITLE)
-            raise type(failure)(f"{failure}; it shows {sorted(shown_names(tree or {}))}") \
-                from None
+        wait_names(session, program, TITLE, GERMAN_WINDOW_NAMES, "the main window's German names")
 
         # Also places the window at the screen's corner, and checks that its
         # layout is as designed in German too.
@@ -223,14 +228,8 @@ def german_window(context):
         keys(session, "F10")
         wait_window(session, program, TITLE, "the File menu", open_menu_items)
         keys(session, GERMAN_PREFERENCES_KEY)
-        try:
-            dialog = wait_window(session, program, GERMAN_PREFERENCES,
-                                 "Preferences with German names and buttons",
-                                 names_shown(GERMAN_PREFERENCES_NAMES))
-        except AssertionError as failure:
-            shown = window_named(read_tree(session, program), GERMAN_PREFERENCES)
-            raise type(failure)(f"{failure}; it shows {sorted(shown_names(shown or {}))}") \
-                from None
+        dialog = wait_names(session, program, GERMAN_PREFERENCES, GERMAN_PREFERENCES_NAMES,
+                            "Preferences with German names and buttons")
         with open(os.path.join(context.artifacts, "preferences-tree.json"), "w") as out:
             json.dump(dialog, out, indent=1)
         unnamed = unnamed_controls(dialog)

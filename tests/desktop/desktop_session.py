@@ -23,6 +23,7 @@ import shutil
 import signal
 import struct
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -969,7 +970,7 @@ class Session:
         # connects only once told that a reader is on; given the address
         # in AT_SPI_BUS_ADDRESS it connects but never registers.
         self.spawn("accessibility-launcher",
-                   ["/usr/bin/python3", os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                   [sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                                      "accessibility_bus.py"),
                     self.accessibility_address], env=self.x_env)
         wait_for(lambda: self.bus_name_owned("org.a11y.Bus"), EVENT_LIMIT,
@@ -1109,13 +1110,13 @@ class Session:
             # only the wall clock is placed.
             env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
             env["NO_FAKE_STAT"] = "1"
-        # The program is not relied on to end on SIGTERM; nothing it could
-        # save on the way out matters once the test is over.
         for key, value in (environment or {}).items():
             if value is None:
                 env.pop(key, None)
             else:
                 env[key] = value
+        # The program is not relied on to end on SIGTERM; nothing it could
+        # save on the way out matters once the test is over.
         proc = self.spawn(name, [executable], env=env, death_signal="KILL")
         proc.grace = 1.0
         program = Program(self, proc, executable, profile)
