@@ -30,7 +30,7 @@ TEST_PACKAGES := googletest libgtest-dev clang-format xvfb xauth x11-utils xdoto
                  openbox trayer pulseaudio pulseaudio-utils sox faketime procps python3 \
                  weston dbus python3-dbus python3-gi xfce4-notifyd xfconf \
                  desktop-file-utils appstream lintian qt6-translations-l10n adwaita-qt6 \
-                 fonts-sawarabi-gothic \
+                 fonts-sawarabi-gothic at-spi2-core python3-pyatspi \
                  $(PACKAGE_PACKAGES)
 # The benchmarks' command lines use /usr/bin/time.
 BENCH_PACKAGES := time

@@ -23,6 +23,7 @@ import shutil
 import signal
 import struct
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -760,7 +761,8 @@ _FOREIGN_VARIABLES = ["DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_
                       "FAKETIME", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
                       "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
                       "QT_FONT_DPI", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                      "XDG_STATE_HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_DIRS"]
+                      "XDG_STATE_HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_DIRS",
+                      "AT_SPI_BUS_ADDRESS"]
 
 
 class Session:
@@ -777,6 +779,7 @@ class Session:
         self.recorder = None
         self.pulse_socket = None
         self.bus_address = None
+        self.accessibility_address = None
         self.windows = Windows(self)
         base = {k: v for k, v in os.environ.items() if k not in _FOREIGN_VARIABLES}
         # Nothing started here may reach or autolaunch a session bus.
@@ -944,10 +947,51 @@ class Session:
         log(f"session bus at {self.bus_address}")
         return self.bus_address
 
-    def bus_name_owned(self, name):
-        """Whether some client of the session bus owns `name`."""
+    def start_accessibility_bus(self):
+        """An accessibility bus of the session's own with the registry on it,
+        as a desktop's accessibility launcher gives; the programs started
+        from now on find it through the launcher's org.a11y.Bus on the
+        session bus, its readers through `accessibility_env()`. Nothing on
+        it is started on demand either."""
+        if self.accessibility_address:
+            return self.accessibility_address
+        registry = shutil.which("at-spi2-registryd", path="/usr/libexec:/usr/lib/at-spi2-core")
+        check(registry, "missing tool: at-spi2-registryd (package at-spi2-core)")
+        self.start_bus()
+        socket = os.path.join(self.dir, "accessibility-bus")
+        config = os.path.join(self.dir, "accessibility-bus.conf")
+        with open(config, "w") as out:
+            out.write(BUS_CONFIG.format(socket=socket))
+        self.spawn("accessibility-bus", ["dbus-daemon", "--nofork", "--nopidfile",
+                                         "--config-file=" + config], env=self.base_env)
+        wait_for(lambda: os.path.exists(socket), EVENT_LIMIT, "the accessibility bus")
+        self.accessibility_address = "unix:path=" + socket
+        # Qt asks the launcher on the session bus for the address, and
+        # connects only once told that a reader is on; given the address
+        # in AT_SPI_BUS_ADDRESS it connects but never registers.
+        self.spawn("accessibility-launcher",
+                   [sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                     "accessibility_bus.py"),
+                    self.accessibility_address], env=self.x_env)
+        wait_for(lambda: self.bus_name_owned("org.a11y.Bus"), EVENT_LIMIT,
+                 "the accessibility launcher on the session bus")
+        self.spawn("at-spi2-registryd", [registry], env=self.accessibility_env())
+        wait_for(lambda: self.bus_name_owned("org.a11y.atspi.Registry",
+                                             bus=self.accessibility_address),
+                 EVENT_LIMIT, "the accessibility registry")
+        log(f"accessibility bus at {self.accessibility_address}")
+        return self.accessibility_address
+
+    def accessibility_env(self):
+        """The environment of a reader of the accessibility bus."""
+        return dict(self.x_env, AT_SPI_BUS_ADDRESS=self.accessibility_address)
+
+    def bus_name_owned(self, name, bus=None):
+        """Whether some client of the session bus, or of the bus at the
+        address `bus`, owns `name`."""
         result = subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+            ["dbus-send", f"--bus={bus}" if bus else "--session", "--print-reply",
+             "--dest=org.freedesktop.DBus",
              "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", f"string:{name}"],
             env=self.x_env, capture_output=True, text=True, timeout=10)
         return result.returncode == 0 and "boolean true" in result.stdout
@@ -1038,10 +1082,11 @@ class Session:
         return target
 
     def start_program(self, executable, profile, fake_time_offset=None, name="program",
-                      movable_clock=False):
+                      movable_clock=False, environment=None):
         """Starts the program, its wall clock `fake_time_offset` seconds
         from the real one where given; with `movable_clock`, the offset can
-        be changed while it runs (Program.move_clock)."""
+        be changed while it runs (Program.move_clock). `environment` sets
+        further variables, or unsets those it gives None."""
         env = dict(self.x_env)
         env.update(profile)
         env["QT_QPA_PLATFORM"] = "xcb"
@@ -1065,6 +1110,11 @@ class Session:
             # only the wall clock is placed.
             env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
             env["NO_FAKE_STAT"] = "1"
+        for key, value in (environment or {}).items():
+            if value is None:
+                env.pop(key, None)
+            else:
+                env[key] = value
         # The program is not relied on to end on SIGTERM; nothing it could
         # save on the way out matters once the test is over.
         proc = self.spawn(name, [executable], env=env, death_signal="KILL")
