@@ -187,8 +187,8 @@ def record_samples(recorder, since):
     return samples
 
 
-def judge(samples, rate, ends):
-    """Judges the hour's sound, the server's dropouts taken out."""
+def judge(samples, rate, ends, dropouts):
+    """Judges the hour's sound, the server's `dropouts` taken out."""
     found = onsets(samples)
     log("onsets at " + ", ".join(f"{f / RATE:.3f}" for f in found) + " s")
     check(len(found) == 4 * len(ends) + HOUR,
@@ -197,8 +197,12 @@ def judge(samples, rate, ends):
     falls = drops(samples)
     for frame, db in falls:
         log(f"the sound fell {db:.1f} dB within 5 ms at {frame / RATE:.3f} s")
-    check(not falls, f"the sound fell by {falls[0][1]:.1f} dB within 5 ms at "
-                     f"{falls[0][0] / RATE:.3f} s: a ringing bell was chopped" if falls else "")
+    # A server that ran short may also have played a period only partly
+    # filled, which no run of silence marks; only then can a loaded machine
+    # account for a fall.
+    (check_timing if dropouts else check)(
+        not falls, f"the sound fell by {falls[0][1]:.1f} dB within 5 ms at "
+                   f"{falls[0][0] / RATE:.3f} s: a ringing bell was chopped" if falls else "")
 
     chime = found[:4 * len(ends)]
     expected = expected_chime_onsets(rate, ends)
@@ -246,7 +250,7 @@ def westminster_hour(context):
         wait_for(rung_out, max(0.0, last_stroke - time.time()) + RING_OUT_LIMIT,
                  "the hour's last stroke to ring out", interval=0.5)
         samples, dropouts = squeeze_dropouts(record_samples(session.recorder, since))
-        judge(samples, rate, ends)
+        judge(samples, rate, ends, dropouts)
         check_timing(not dropouts, f"the server ran short {dropouts} times")
         program.check_running()
 
