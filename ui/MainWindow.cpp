@@ -138,10 +138,14 @@ void MainWindow::connectHandlers() {
     // "Pause bells" and "Resume bells" between "Open" and "Exit"; the menu
     // owns them.
     m_pauseItems = new PauseMenuItems(m_trayMenu.get(), m_trayMenu->exitAction());
-    connect(m_pauseItems, &PauseMenuItems::pauseChosen, this, [this](quiet::PauseLength length) {
+    connectPauseItems(m_pauseItems);
+}
+
+void MainWindow::connectPauseItems(PauseMenuItems* items) {
+    connect(items, &PauseMenuItems::pauseChosen, this, [this](quiet::PauseLength length) {
         guarded([this, length] { m_clock->pause(length, m_outside.clock.now()); });
     });
-    connect(m_pauseItems, &PauseMenuItems::resumeChosen, this,
+    connect(items, &PauseMenuItems::resumeChosen, this,
             [this] { guarded([this] { m_clock->resume(); }); });
 }
 
@@ -344,7 +348,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::showPaused(const QDateTime& until) {
     m_outside.tray.showPaused(until);
+    m_pausedUntil = until;
     m_pauseItems->setPaused(until);
+    if (m_windowPauseItems) {
+        m_windowPauseItems->setPaused(until);
+    }
 }
 
 void MainWindow::showRunning(bool running) {

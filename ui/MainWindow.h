@@ -117,6 +117,7 @@ private:
     void linkLabels();
     MediaPlayerBar* makePlayerBar(const char* name, MediaPlayer& player, QWidget* panel);
     void connectHandlers();
+    void connectPauseItems(PauseMenuItems* items);
 
     // A play the clock held for ended: the step goes on, then, once the
     // notifications have run, the tick owed and the events kept.
@@ -159,6 +160,11 @@ private:
     std::function<void(PresenceCondition)> m_bellKeptQuiet;
     // Owned by the tray menu.
     PauseMenuItems* m_pauseItems = nullptr;
+    // The same items in the window's Bells menu, for a keyboard user whose
+    // desktop gives no way into the tray; owned by that menu, which comes
+    // with the menu bar at the first showing.
+    PauseMenuItems* m_windowPauseItems = nullptr;
+    QDateTime m_pausedUntil;
     // The last file confirmed in the open-file dialog.
     QString m_chosenFile;
     // While the controls show the clock's values.

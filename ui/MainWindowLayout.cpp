@@ -7,6 +7,7 @@
 #include "platform/widgets/SpinEdit.h"
 #include "ui/MainWindow.h"
 #include "ui/ObjectNames.h"
+#include "ui/PauseMenu.h"
 
 #include <QCheckBox>
 #include <QLayout>
@@ -66,6 +67,11 @@ void MainWindow::buildMenuBar() {
             m_showSittings();
         }
     }));
+    QMenu* bells = menuBar()->addMenu(tr("&Bells"));
+    bells->setObjectName(QLatin1String(names::kBellsMenu));
+    m_windowPauseItems = new PauseMenuItems(bells, nullptr);
+    connectPauseItems(m_windowPauseItems);
+    m_windowPauseItems->setPaused(m_pausedUntil);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QLatin1String(names::kHelpMenu));
     help->addAction(m_aboutAction);

@@ -37,6 +37,7 @@ inline constexpr char kMinimizeAction[] = "Minimize1";
 inline constexpr char kPreferencesAction[] = "Preferences1";
 inline constexpr char kExitAction[] = "Exit2";
 inline constexpr char kRemoveAction[] = "Remove2";
+inline constexpr char kBellsMenu[] = "Bells1";
 inline constexpr char kHelpMenu[] = "Help1";
 inline constexpr char kAboutAction[] = "About1";
 
