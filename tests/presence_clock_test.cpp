@@ -465,6 +465,7 @@ TEST(VisualBellClockTest, TimerShowsOneNoticePerGroupAndHeedsDoNotDisturbAsItCha
     c.clock.bellEnded();
     c.clock.bellEnded();
     c.bellAt(QTime(9, 2));
+    ASSERT_NE(c.held, nullptr) << "the desktop is asked ahead of the timer's bells";
     c.held->set(with([](Presence& p) { p.doNotDisturb = true; }));
     c.bellAt(QTime(9, 3));
     c.held->set({});
