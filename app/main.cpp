@@ -6,6 +6,7 @@
 #include "core/ClockSettings.h"
 #include "core/ProductIdentity.h"
 #include "platform/Autostart.h"
+#include "platform/DesktopNotifier.h"
 #include "platform/FontWarmUp.h"
 #include "platform/FreeMemory.h"
 #include "platform/QtCoreOutside.h"
@@ -173,6 +174,8 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<AboutBox> aboutBox;
     window.setSittingsFile(&sittingsFile);
     window.setPresence(&presenceWatch);
+    const std::unique_ptr<BellNotifier> notifier = desktopNotifier();
+    window.setNotifier(notifier.get());
     // Made when first asked for; read anew at every showing.
     std::unique_ptr<SittingsWindow> sittingsWindow;
     window.setShowSittings([&sittingsWindow, &sittingsFile, &window] {

@@ -1,13 +1,47 @@
 #include "core/BellClock.h"
 
+#include "core/ProductIdentity.h"
 #include "core/Schedule.h"
 #include "core/SoundFiles.h"
+
+#include <QCoreApplication>
+#include <QTime>
+
+namespace {
+
+// What a notice of the timer's bell says: the part of the meditation that
+// the group of bells rung from `phase` opens.
+QString timerBellText(MeditationPhase phase) {
+    switch (phase) {
+    case MeditationPhase::Armed:
+        return QCoreApplication::translate("BellClock", "Meditation: sitting");
+    case MeditationPhase::Sitting:
+        return QCoreApplication::translate("BellClock", "Meditation: stretching");
+    case MeditationPhase::Stretching:
+        return QCoreApplication::translate("BellClock", "Meditation: walking");
+    default:
+        break;
+    }
+    return QCoreApplication::translate("BellClock", "Meditation: end");
+}
+
+} // namespace
 
 BellClock::BellClock(BellPlayers& players, SoundSystem& sound, TimerDisplay& timerDisplay,
                      ActiveApplication& activeApp)
     : m_players(players), m_sound(sound), m_activeApp(activeApp),
       m_timer(
-          timerDisplay, [this](BellKind b, Prelude p, BellLength l) { ring(b, p, l); },
+          timerDisplay,
+          [this](BellKind b, Prelude p, BellLength l) {
+              // The phase is still the one the ring comes from; the bells
+              // without a prelude follow the first of their group, whose
+              // notice stands for them all.
+              const MeditationPhase from = m_timer.phase();
+              ring(b, p, l);
+              if (p == Prelude::With) {
+                  showVisualBell(RungBell::Timer, timerBellText(from));
+              }
+          },
           [this](std::function<void()> rest) { m_hold.then(std::move(rest)); }),
       m_chimes(players, m_hold) {
     m_timer.setObserver(&m_sittings);
@@ -52,6 +86,22 @@ void BellClock::showPresence() {
     if (m_presenceDisplay) {
         m_presenceDisplay->showPresenceQuiet(condition);
     }
+}
+
+void BellClock::showVisualBell(RungBell bell, const QString& body) {
+    if (!m_notifier) {
+        return;
+    }
+    const bool doNotDisturb = m_presence && m_presence->current().doNotDisturb;
+    if (!showsVisualBell(bell, m_settings.bells().preferences.visualBell, doNotDisturb)) {
+        return;
+    }
+    m_notifier->show({QLatin1String(product::kDisplayName), body});
+}
+
+void BellClock::showBellAt(RungBell bell, int minute) {
+    showVisualBell(bell, QCoreApplication::translate("BellClock", "Bell at %1")
+                             .arg(QTime(m_hour, minute).toString(QStringLiteral("HH:mm"))));
 }
 
 void BellClock::ring(BellKind bell, Prelude prelude, BellLength length) {
@@ -158,6 +208,7 @@ void BellClock::minutePassed(const QDateTime& now) {
         if (rings) {
             ring(due == Scheduled::HourBell ? BellKind::Main : BellKind::Quarter, Prelude::With,
                  BellLength::Full);
+            showBellAt(RungBell::Scheduled, m_minute);
             m_hold.then([this] { m_releasePending = true; });
         } else {
             keptQuiet();
@@ -166,6 +217,7 @@ void BellClock::minutePassed(const QDateTime& now) {
     case Scheduled::Chime:
         if (rings) {
             m_chimes.chime(m_hour, m_minute);
+            showBellAt(RungBell::Scheduled, m_minute);
         } else {
             keptQuiet();
         }
@@ -177,6 +229,7 @@ void BellClock::minutePassed(const QDateTime& now) {
                 [this, rings, keptQuiet] {
                     if (rings) {
                         ring(BellKind::Main, Prelude::With, BellLength::Full);
+                        showBellAt(RungBell::Scheduled, m_minute);
                     } else {
                         keptQuiet();
                     }
@@ -204,10 +257,10 @@ void BellClock::warmUpAhead(const QDateTime& now) {
     }
     m_warmedUpFor = minute;
     m_sound.warmUp();
-    // Asked once for this bell, never for the timer's, which always rings.
-    // ringsAt() above did not count the presence: it had not been asked for
-    // this minute yet.
-    if (m_presence && !m_timer.isRunning()) {
+    // Asked once for this bell, never for the timer's, which always rings,
+    // unless its notice is to heed Do Not Disturb. ringsAt() above did not
+    // count the presence: it had not been asked for this minute yet.
+    if (m_presence && (!m_timer.isRunning() || m_settings.bells().preferences.visualBell)) {
         m_presenceAskedFor = minute;
         m_presence->refresh();
     }
@@ -246,6 +299,7 @@ void BellClock::loopChanged(bool loop) {
 void BellClock::testPressed() {
     if (!m_hold.keep([this] { testPressed(); })) {
         m_chimes.chime(m_hour, 0);
+        showBellAt(RungBell::Test, 0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/ClockSettings.h"
 #include "core/MeditationTimer.h"
 #include "core/Mode.h"
+#include "core/NotificationPorts.h"
 #include "core/PresenceWatch.h"
 #include "core/RandomBell.h"
 #include "core/ShellPorts.h"
@@ -113,6 +114,10 @@ public:
     // presence keeps nothing quiet. `watch` must outlive the clock or be
     // replaced first.
     void setPresence(PresenceWatch* watch, PresenceDisplay* display);
+    // Where a bell that rang shows as a notice, when the user asked for
+    // that; none: no bell ever shows. `notifier` must outlive the clock or
+    // be replaced first.
+    void setNotifier(BellNotifier* notifier) { m_notifier = notifier; }
     // The user confirmed new choices: what shows follows them.
     void presenceChoicesChanged() { showPresence(); }
     // Loads the settings (ClockSettings::load) and applies the loaded mode
@@ -158,6 +163,13 @@ private:
     void takeUp(Setting setting);
     // Shows the condition that now keeps the bells quiet, when it changed.
     void showPresence();
+    // A bell of `bell`'s kind has begun to ring: a notice says so, when the
+    // user asked for one and the desktop's Do Not Disturb is off as last
+    // told.
+    void showVisualBell(RungBell bell, const QString& body);
+    // The notice of a scheduled bell or Test, at `minute` of the latest
+    // second's hour.
+    void showBellAt(RungBell bell, int minute);
 
     BellPlayers& m_players;
     SoundSystem& m_sound;
@@ -188,4 +200,5 @@ private:
     // answers count for that minute's bell only.
     qint64 m_presenceAskedFor = -1;
     std::optional<PresenceCondition> m_presenceShown;
+    BellNotifier* m_notifier = nullptr;
 };

@@ -53,6 +53,9 @@ public:
         if (preferences.presence != m_bells.preferences.presence) {
             m_bells.presenceStored = true;
         }
+        if (preferences.visualBell != m_bells.preferences.visualBell) {
+            m_bells.visualBellStored = true;
+        }
         m_bells.preferences = preferences;
     }
     void setPausedUntil(const QDateTime& until) { m_bells.pausedUntil = until; }

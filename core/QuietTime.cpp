@@ -172,6 +172,9 @@ BellSettings readBellSettings(const SettingLookup& value, const QDateTime& now) 
                               Setting::QuietLocked, Setting::QuietAwayMinutes}) {
         settings.presenceStored = settings.presenceStored || !text(key).isEmpty();
     }
+    const QString visualBell = text(Setting::VisualBell);
+    settings.preferences.visualBell = parseEnabled(visualBell);
+    settings.visualBellStored = !visualBell.isEmpty();
     return settings;
 }
 
@@ -196,6 +199,10 @@ QList<std::pair<QString, QString>> bellSettingsValues(const BellSettings& settin
         values.append({settingKey(Setting::QuietLocked), formatEnabled(presence.locked)});
         values.append(
             {settingKey(Setting::QuietAwayMinutes), QString::number(presence.awayMinutes)});
+    }
+    if (settings.visualBellStored) {
+        values.append(
+            {settingKey(Setting::VisualBell), formatEnabled(settings.preferences.visualBell)});
     }
     return values;
 }

@@ -25,8 +25,8 @@
 namespace quiet {
 
 // The values behind the settings keys QuietEnabled, QuietFrom, QuietTo,
-// QuietDays, PausedUntil, Volume, IntervalMinutes and the presence's Quiet*
-// keys (see SettingsTable.h). QuietFrom and
+// QuietDays, PausedUntil, Volume, IntervalMinutes, the presence's Quiet*
+// keys and VisualBell (see SettingsTable.h). QuietFrom and
 // QuietTo hold the quiet range: the bells ring from QuietTo until QuietFrom
 // (the dialog's "Ring only between" shows those two the other way round).
 inline constexpr int kFullVolume = 100;
@@ -69,6 +69,8 @@ struct Preferences {
     // Which of the desktop's signs of a busy or absent user keep the
     // scheduled bells quiet.
     PresenceChoices presence;
+    // Whether a bell also shows a desktop notification.
+    bool visualBell = false;
 
     bool operator==(const Preferences&) const = default;
 };
@@ -83,6 +85,8 @@ struct BellSettings {
     bool intervalStored = false;
     // Likewise the presence choices, all five together.
     bool presenceStored = false;
+    // Likewise the visual bell.
+    bool visualBellStored = false;
 
     bool operator==(const BellSettings&) const = default;
 };

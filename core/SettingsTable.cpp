@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-const std::array<SettingSpec, 18> kSettings = {{
+const std::array<SettingSpec, 19> kSettings = {{
     {Setting::Mode, "Mode", SettingKind::Text, "Hourly"},
     {Setting::Bell, "Bell", SettingKind::Text, sounds::kMainBell},
     {Setting::Quarter, "Quarter", SettingKind::Text, sounds::kQuarterBell},
@@ -26,6 +26,7 @@ const std::array<SettingSpec, 18> kSettings = {{
     {Setting::QuietLocked, "QuietLocked", SettingKind::Lenient, "1"},
     {Setting::QuietAwayMinutes, "QuietAwayMinutes", SettingKind::Lenient, "0", 0,
      quiet::kMaxAwayMinutes},
+    {Setting::VisualBell, "VisualBell", SettingKind::Lenient, "0"},
 }};
 
 const SettingSpec& settingSpec(Setting id) {

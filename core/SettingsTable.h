@@ -37,6 +37,9 @@ enum class Setting {
     QuietFullScreen,
     QuietLocked,
     QuietAwayMinutes,
+    // Whether a bell also shows a desktop notification ("0"/"1"); saved
+    // with the quiet hours, and only once it has been set.
+    VisualBell,
 };
 
 enum class SettingKind {
@@ -58,7 +61,7 @@ struct SettingSpec {
 
 // The window's six first, in the order they are written at a first run and
 // saved; then the lenient ones, in the order they are saved.
-extern const std::array<SettingSpec, 18> kSettings;
+extern const std::array<SettingSpec, 19> kSettings;
 
 const SettingSpec& settingSpec(Setting id);
 QString settingKey(Setting id);

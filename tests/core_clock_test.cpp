@@ -717,6 +717,7 @@ TEST(SettingsTableTest, KeysKindsAndDefaultsInSavingOrder) {
         {Setting::QuietFullScreen, "QuietFullScreen", SettingKind::Lenient, "1"},
         {Setting::QuietLocked, "QuietLocked", SettingKind::Lenient, "1"},
         {Setting::QuietAwayMinutes, "QuietAwayMinutes", SettingKind::Lenient, "0"},
+        {Setting::VisualBell, "VisualBell", SettingKind::Lenient, "0"},
     };
     ASSERT_EQ(kSettings.size(), std::size(expected));
     for (std::size_t i = 0; i < kSettings.size(); ++i) {
@@ -731,14 +732,15 @@ TEST(SettingsTableTest, KeysKindsAndDefaultsInSavingOrder) {
     }
     EXPECT_EQ(settingNamed(QStringLiteral("Time3")), nullptr);
     // The lenient keys' defaults are what the quiet hours write when unset;
-    // the interval bell's and the presence's are written only once set, and
-    // then as their defaults read.
+    // the interval bell's, the presence's and the visual bell's are written
+    // only once set, and then as their defaults read.
     const auto bellDefaults = quiet::bellSettingsValues({});
     EXPECT_EQ(bellDefaults.size(),
-              qsizetype(kSettings.size() - ClockSettings::kWindowSettings - 6));
+              qsizetype(kSettings.size() - ClockSettings::kWindowSettings - 7));
     quiet::BellSettings allStored;
     allStored.intervalStored = true;
     allStored.presenceStored = true;
+    allStored.visualBellStored = true;
     const auto storedDefaults = quiet::bellSettingsValues(allStored);
     EXPECT_EQ(storedDefaults.size(), qsizetype(kSettings.size() - ClockSettings::kWindowSettings));
     for (qsizetype i = 0; i < storedDefaults.size(); ++i) {

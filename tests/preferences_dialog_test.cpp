@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -292,6 +293,36 @@ TEST(PreferencesDialog, StayQuietBoxesShowAndReturnTheChoices) {
     EXPECT_EQ(dialog.values().presence.awayMinutes, 0);
 }
 
+// The visual bell's box, below "Stay quiet": off by default, shown as given
+// and returned as the user leaves it, through the confirmed dialog.
+TEST(PreferencesDialog, VisualBellBoxShowsAndReturnsTheOption) {
+    {
+        PreferencesDialog dialog;
+        dialog.show();
+        auto* box = named<QCheckBox>(dialog, QStringLiteral("cbVisualBell"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QStringLiteral("Also &show a notification when a bell rings"));
+        EXPECT_FALSE(box->isChecked());
+        const auto* stayQuiet = named<QGroupBox>(dialog, QStringLiteral("gbStayQuiet"));
+        ASSERT_NE(stayQuiet, nullptr);
+        EXPECT_GE(box->y(), stayQuiet->geometry().bottom());
+    }
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        quiet::Preferences current = makeValues(true, QTime(7, 0), QTime(22, 0), kAllDays, 60);
+        current.visualBell = on;
+        whenShown([on](PreferencesDialog& dialog) {
+            auto* box = named<QCheckBox>(dialog, QStringLiteral("cbVisualBell"));
+            EXPECT_EQ(box->isChecked(), on) << "shown as given";
+            box->click();
+            Controls(dialog).ok->click();
+        });
+        quiet::Preferences edited = current;
+        edited.visualBell = !on;
+        EXPECT_EQ(PreferencesDialog::ask(nullptr, current, {}), edited);
+    }
+}
+
 // Tab visits the controls as they read, top to bottom and left to right: the
 // days right after the hours, before the volume.
 TEST(PreferencesDialog, TabFollowsTheReadingOrder) {
@@ -307,7 +338,7 @@ TEST(PreferencesDialog, TabFollowsTheReadingOrder) {
     EXPECT_EQ(visited.join(QLatin1Char(' ')).toStdString(),
               "cbRingOnly teRingFrom teRingTo cbDay1 cbDay2 cbDay3 cbDay4 cbDay5 cbDay6 cbDay7 "
               "tbVolume btnTry seIntervalMinutes cbQuietDnd cbQuietCalls cbQuietFullScreen "
-              "cbQuietLocked cbQuietAway seQuietAwayMinutes OKButton CancelButton");
+              "cbQuietLocked cbQuietAway seQuietAwayMinutes cbVisualBell OKButton CancelButton");
 }
 
 // Return presses the button that has the focus, as Space does; from any

@@ -4,6 +4,7 @@
 
 #include "core/BellClock.h"
 #include "core/PresenceWatch.h"
+#include "core/ProductIdentity.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -385,6 +386,98 @@ TEST(PresenceClockTest, TheTipFollowsTheLatestAnswerAndTheChoices) {
     EXPECT_EQ(run.display.shown,
               (std::vector<std::optional<PresenceCondition>>{PresenceCondition::Locked, none,
                                                              PresenceCondition::Locked, none}));
+}
+
+// The visual bell: which bells show a notice, with the option on or off and
+// with Do Not Disturb on or off (not chosen as a reason to stay quiet, so
+// that the scheduled bell still rings), and what the notice says.
+TEST(VisualBellClockTest, EachBellWithTheOptionAndDoNotDisturb) {
+    const QTime ten(10, 0);
+    const struct {
+        const char* name;
+        std::function<void(HeldClock&)> rings;
+        const char* body; // none: never shows
+    } bells[] = {
+        {"the hour's bell", [&](HeldClock& c) { c.bellAt(ten); }, "Bell at 10:00"},
+        {"Test",
+         [&](HeldClock& c) {
+             c.clock.secondPassed(on(ten.addSecs(30)));
+             c.clock.testPressed();
+         },
+         "Bell at 10:00"},
+        {"the timer's first bell",
+         [&](HeldClock& c) {
+             c.clock.startStopPressed();
+             c.bellAt(ten);
+         },
+         "Meditation: sitting"},
+        {"Play", [](HeldClock& c) { c.clock.previewPressed(BellKind::Main, PreviewButton::Play); },
+         nullptr},
+        {"Try", [](HeldClock& c) { c.clock.tryPressed(); }, nullptr},
+    };
+    for (const auto& bell : bells) {
+        for (const bool optionOn : {false, true}) {
+            for (const bool dnd : {false, true}) {
+                SCOPED_TRACE(testing::Message() << bell.name << (optionOn ? ", option on" : "")
+                                                << (dnd ? ", do not disturb" : ""));
+                HeldClock c(with([dnd](Presence& p) { p.doNotDisturb = dnd; }));
+                HeldNotices notices;
+                c.clock.setNotifier(&notices);
+                c.clock.applyMode(Mode::Hourly, false);
+                c.choose({false, true, true, true, 0});
+                quiet::Preferences preferences = c.clock.settings().bells().preferences;
+                preferences.visualBell = optionOn;
+                c.clock.settings().setPreferences(preferences);
+                // What the desktop tells is known before the bell, as it is
+                // once any bell has come near.
+                c.watch.refresh();
+                bell.rings(c);
+                ASSERT_FALSE(c.players.log.empty()) << "the bell rang";
+                if (bell.body && optionOn && !dnd) {
+                    ASSERT_EQ(notices.shown.size(), 1U);
+                    EXPECT_EQ(notices.shown[0].summary, QLatin1String(product::kDisplayName));
+                    EXPECT_EQ(notices.shown[0].body, QLatin1String(bell.body));
+                } else {
+                    EXPECT_TRUE(notices.shown.isEmpty());
+                }
+            }
+        }
+    }
+}
+
+// The timer's bells come in groups; each group shows one notice, saying
+// what it opens, and a notice waits for Do Not Disturb as the desktop last
+// told it, asked afresh ahead of each of the timer's minutes.
+TEST(VisualBellClockTest, TimerShowsOneNoticePerGroupAndHeedsDoNotDisturbAsItChanges) {
+    HeldClock c;
+    HeldNotices notices;
+    c.clock.setNotifier(&notices);
+    c.clock.applyMode(Mode::Hourly, false);
+    quiet::Preferences preferences = c.clock.settings().bells().preferences;
+    preferences.visualBell = true;
+    c.clock.settings().setPreferences(preferences);
+    c.clock.settingChanged(Setting::SittingMinutes, QStringLiteral("1"));
+    c.clock.settingChanged(Setting::WalkingMinutes, QStringLiteral("1"));
+    c.clock.startStopPressed();
+    c.bellAt(QTime(9, 1));
+    // The opening bells without a prelude follow at the ends of the first.
+    c.clock.bellEnded();
+    c.clock.bellEnded();
+    c.clock.bellEnded();
+    c.bellAt(QTime(9, 2));
+    ASSERT_NE(c.held, nullptr) << "the desktop is asked ahead of the timer's bells";
+    c.held->set(with([](Presence& p) { p.doNotDisturb = true; }));
+    c.bellAt(QTime(9, 3));
+    c.held->set({});
+    c.clock.bellEnded();
+    c.clock.bellEnded();
+    c.bellAt(QTime(9, 4));
+    QStringList bodies;
+    for (const BellNotice& notice : notices.shown) {
+        bodies << notice.body;
+    }
+    EXPECT_EQ(bodies.join(QLatin1String(", ")),
+              QLatin1String("Meditation: sitting, Meditation: stretching, Meditation: end"));
 }
 
 } // namespace

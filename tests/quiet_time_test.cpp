@@ -493,6 +493,51 @@ TEST(PresenceSettings, WrittenAllFiveOnceOneIsStoredOrChanged) {
                   "QuietDnd=1 QuietCalls=1 QuietFullScreen=1 QuietLocked=1 QuietAwayMinutes=20"));
 }
 
+// Read leniently and written only once stored or changed in the dialog.
+TEST(VisualBellSetting, ReadLenientlyAndWrittenOnceStoredOrChanged) {
+    const QDateTime now = utc("2026-12-17T07:00:00");
+    const auto written = [](const BellSettings& settings) {
+        for (const auto& [key, text] : bellSettingsValues(settings)) {
+            if (key == QLatin1String("VisualBell")) {
+                return text;
+            }
+        }
+        return QStringLiteral("(none)");
+    };
+    const struct {
+        const char* stored; // none: missing
+        bool on;
+        const char* written;
+    } cases[] = {
+        {nullptr, false, "(none)"}, {"1", true, "1"},   {"0", false, "0"},
+        {"yes", false, "0"},        {" 1", false, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "missing");
+        const BellSettings settings = readBellSettings(
+            [&c](const QString& key) {
+                return key == QLatin1String("VisualBell") && c.stored
+                           ? QString::fromLatin1(c.stored)
+                           : QString();
+            },
+            now);
+        EXPECT_EQ(settings.preferences.visualBell, c.on);
+        EXPECT_EQ(written(settings), QLatin1String(c.written));
+    }
+
+    ClockSettings confirmed;
+    Preferences preferences = confirmed.bells().preferences;
+    preferences.presence.calls = false;
+    confirmed.setPreferences(preferences);
+    EXPECT_EQ(written(confirmed.bells()), QLatin1String("(none)")) << "another choice changed";
+    preferences.visualBell = true;
+    confirmed.setPreferences(preferences);
+    EXPECT_EQ(written(confirmed.bells()), QLatin1String("1"));
+    preferences.visualBell = false;
+    confirmed.setPreferences(preferences);
+    EXPECT_EQ(written(confirmed.bells()), QLatin1String("0")) << "once stored, kept";
+}
+
 TEST(PresenceSettings, ToolTipSaysWhatKeepsTheBellsQuiet) {
     const struct {
         PresenceCondition condition;

@@ -41,6 +41,29 @@
     </message>
 </context>
 <context>
+    <name>BellClock</name>
+    <message>
+        <source>Meditation: sitting</source>
+        <translation>Meditation: Sitzen</translation>
+    </message>
+    <message>
+        <source>Meditation: stretching</source>
+        <translation>Meditation: Dehnen</translation>
+    </message>
+    <message>
+        <source>Meditation: walking</source>
+        <translation>Meditation: Gehen</translation>
+    </message>
+    <message>
+        <source>Meditation: end</source>
+        <translation>Meditation: Ende</translation>
+    </message>
+    <message>
+        <source>Bell at %1</source>
+        <translation>Glocke um %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and ends.</source>
@@ -420,6 +443,14 @@ Es werden keine Argumente angenommen; ein zweiter Start zeigt die laufende Uhr.<
     <message>
         <source>&amp;minutes</source>
         <translation>&amp;Minuten</translation>
+    </message>
+    <message>
+        <source>Also &amp;show a notification when a bell rings</source>
+        <translation>Auch eine Benachrichtigung &amp;zeigen, wenn eine Glocke läutet</translation>
+    </message>
+    <message>
+        <source>The bells of the clock, the meditation timer and Test; none while Do Not Disturb is on</source>
+        <translation>Für die Glocken der Uhr, des Meditations-Timers und von „Testen“; keine, solange „Bitte nicht stören“ an ist</translation>
     </message>
 </context>
 <context>

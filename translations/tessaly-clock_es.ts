@@ -41,6 +41,29 @@
     </message>
 </context>
 <context>
+    <name>BellClock</name>
+    <message>
+        <source>Meditation: sitting</source>
+        <translation>Meditación: sentada</translation>
+    </message>
+    <message>
+        <source>Meditation: stretching</source>
+        <translation>Meditación: estiramiento</translation>
+    </message>
+    <message>
+        <source>Meditation: walking</source>
+        <translation>Meditación: caminando</translation>
+    </message>
+    <message>
+        <source>Meditation: end</source>
+        <translation>Meditación: fin</translation>
+    </message>
+    <message>
+        <source>Bell at %1</source>
+        <translation>Campana de las %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and ends.</source>
@@ -420,6 +443,14 @@ No admite argumentos; al iniciarlo de nuevo se muestra el reloj que ya está en 
     <message>
         <source>&amp;minutes</source>
         <translation>&amp;minutos</translation>
+    </message>
+    <message>
+        <source>Also &amp;show a notification when a bell rings</source>
+        <translation>Mostrar &amp;también una notificación cuando suene una campana</translation>
+    </message>
+    <message>
+        <source>The bells of the clock, the meditation timer and Test; none while Do Not Disturb is on</source>
+        <translation>Para las campanas del reloj, del temporizador de meditación y de «Probar»; ninguna mientras No molestar esté activado</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,29 @@
     </message>
 </context>
 <context>
+    <name>BellClock</name>
+    <message>
+        <source>Meditation: sitting</source>
+        <translation>Méditation&#xa0;: assise</translation>
+    </message>
+    <message>
+        <source>Meditation: stretching</source>
+        <translation>Méditation&#xa0;: étirement</translation>
+    </message>
+    <message>
+        <source>Meditation: walking</source>
+        <translation>Méditation&#xa0;: marche</translation>
+    </message>
+    <message>
+        <source>Meditation: end</source>
+        <translation>Méditation&#xa0;: fin</translation>
+    </message>
+    <message>
+        <source>Bell at %1</source>
+        <translation>Cloche de %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and ends.</source>
@@ -420,6 +443,14 @@ Elle ne prend aucun argument&#xa0;; un second lancement affiche l&apos;horloge d
     <message>
         <source>&amp;minutes</source>
         <translation>&amp;minutes</translation>
+    </message>
+    <message>
+        <source>Also &amp;show a notification when a bell rings</source>
+        <translation>Afficher aussi &amp;une notification quand une cloche sonne</translation>
+    </message>
+    <message>
+        <source>The bells of the clock, the meditation timer and Test; none while Do Not Disturb is on</source>
+        <translation>Pour les cloches de l&apos;horloge, du minuteur de méditation et de «&#xa0;Tester&#xa0;»&#xa0;; aucune tant que Ne pas déranger est activé</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,29 @@
     </message>
 </context>
 <context>
+    <name>BellClock</name>
+    <message>
+        <source>Meditation: sitting</source>
+        <translation>Meditazione: seduta</translation>
+    </message>
+    <message>
+        <source>Meditation: stretching</source>
+        <translation>Meditazione: allungamento</translation>
+    </message>
+    <message>
+        <source>Meditation: walking</source>
+        <translation>Meditazione: camminata</translation>
+    </message>
+    <message>
+        <source>Meditation: end</source>
+        <translation>Meditazione: fine</translation>
+    </message>
+    <message>
+        <source>Bell at %1</source>
+        <translation>Campana delle %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and ends.</source>
@@ -420,6 +443,14 @@ Non accetta argomenti; un secondo avvio mostra l&apos;orologio già in esecuzion
     <message>
         <source>&amp;minutes</source>
         <translation>&amp;minuti</translation>
+    </message>
+    <message>
+        <source>Also &amp;show a notification when a bell rings</source>
+        <translation>Mostra anche &amp;una notifica quando suona una campana</translation>
+    </message>
+    <message>
+        <source>The bells of the clock, the meditation timer and Test; none while Do Not Disturb is on</source>
+        <translation>Per le campane dell&apos;orologio, del timer di meditazione e di «Prova»; nessuna finché Non disturbare è attivo</translation>
     </message>
 </context>
 <context>

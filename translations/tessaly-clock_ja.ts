@@ -41,6 +41,29 @@
     </message>
 </context>
 <context>
+    <name>BellClock</name>
+    <message>
+        <source>Meditation: sitting</source>
+        <translation>瞑想：座る</translation>
+    </message>
+    <message>
+        <source>Meditation: stretching</source>
+        <translation>瞑想：ストレッチ</translation>
+    </message>
+    <message>
+        <source>Meditation: walking</source>
+        <translation>瞑想：歩く</translation>
+    </message>
+    <message>
+        <source>Meditation: end</source>
+        <translation>瞑想：終わり</translation>
+    </message>
+    <message>
+        <source>Bell at %1</source>
+        <translation>%1 の鐘</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and ends.</source>
@@ -420,6 +443,14 @@ It takes no arguments; a second start shows the running clock.</source>
     <message>
         <source>&amp;minutes</source>
         <translation>分(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Also &amp;show a notification when a bell rings</source>
+        <translation>鐘が鳴ったときに通知も表示する(&amp;S)</translation>
+    </message>
+    <message>
+        <source>The bells of the clock, the meditation timer and Test; none while Do Not Disturb is on</source>
+        <translation>時計の鐘、瞑想タイマー、テストの鐘が対象です。おやすみモードがオンの間は表示しません</translation>
     </message>
 </context>
 <context>

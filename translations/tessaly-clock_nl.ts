@@ -41,6 +41,29 @@
     </message>
 </context>
 <context>
+    <name>BellClock</name>
+    <message>
+        <source>Meditation: sitting</source>
+        <translation>Meditatie: zitten</translation>
+    </message>
+    <message>
+        <source>Meditation: stretching</source>
+        <translation>Meditatie: strekken</translation>
+    </message>
+    <message>
+        <source>Meditation: walking</source>
+        <translation>Meditatie: lopen</translation>
+    </message>
+    <message>
+        <source>Meditation: end</source>
+        <translation>Meditatie: einde</translation>
+    </message>
+    <message>
+        <source>Bell at %1</source>
+        <translation>Bel om %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and ends.</source>
@@ -420,6 +443,14 @@ Neemt geen argumenten aan; een tweede start toont de klok die al draait.</transl
     <message>
         <source>&amp;minutes</source>
         <translation>&amp;minuten</translation>
+    </message>
+    <message>
+        <source>Also &amp;show a notification when a bell rings</source>
+        <translation>&amp;Ook een melding tonen als een bel luidt</translation>
+    </message>
+    <message>
+        <source>The bells of the clock, the meditation timer and Test; none while Do Not Disturb is on</source>
+        <translation>Voor de bellen van de klok, de meditatietimer en ‘Testen’; geen zolang Niet storen aan staat</translation>
     </message>
 </context>
 <context>

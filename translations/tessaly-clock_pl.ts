@@ -41,6 +41,29 @@
     </message>
 </context>
 <context>
+    <name>BellClock</name>
+    <message>
+        <source>Meditation: sitting</source>
+        <translation>Medytacja: siedzenie</translation>
+    </message>
+    <message>
+        <source>Meditation: stretching</source>
+        <translation>Medytacja: rozciąganie</translation>
+    </message>
+    <message>
+        <source>Meditation: walking</source>
+        <translation>Medytacja: chodzenie</translation>
+    </message>
+    <message>
+        <source>Meditation: end</source>
+        <translation>Medytacja: koniec</translation>
+    </message>
+    <message>
+        <source>Bell at %1</source>
+        <translation>Dzwon o %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and ends.</source>
@@ -420,6 +443,14 @@ Nie przyjmuje argumentów; ponowne uruchomienie pokazuje działający zegar.</tr
     <message>
         <source>&amp;minutes</source>
         <translation>&amp;minut</translation>
+    </message>
+    <message>
+        <source>Also &amp;show a notification when a bell rings</source>
+        <translation>Pokazuj &amp;też powiadomienie, gdy bije dzwon</translation>
+    </message>
+    <message>
+        <source>The bells of the clock, the meditation timer and Test; none while Do Not Disturb is on</source>
+        <translation>Dla dzwonów zegara, minutnika medytacji i „Test”; żadne, gdy włączone jest Nie przeszkadzać</translation>
     </message>
 </context>
 <context>

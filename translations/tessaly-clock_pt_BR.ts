@@ -41,6 +41,29 @@
     </message>
 </context>
 <context>
+    <name>BellClock</name>
+    <message>
+        <source>Meditation: sitting</source>
+        <translation>Meditação: sentada</translation>
+    </message>
+    <message>
+        <source>Meditation: stretching</source>
+        <translation>Meditação: alongamento</translation>
+    </message>
+    <message>
+        <source>Meditation: walking</source>
+        <translation>Meditação: caminhada</translation>
+    </message>
+    <message>
+        <source>Meditation: end</source>
+        <translation>Meditação: fim</translation>
+    </message>
+    <message>
+        <source>Bell at %1</source>
+        <translation>Sino das %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and ends.</source>
@@ -420,6 +443,14 @@ Não aceita argumentos; iniciá-lo de novo mostra o relógio que já está em ex
     <message>
         <source>&amp;minutes</source>
         <translation>&amp;minutos</translation>
+    </message>
+    <message>
+        <source>Also &amp;show a notification when a bell rings</source>
+        <translation>Mostrar também uma notificação quando um &amp;sino tocar</translation>
+    </message>
+    <message>
+        <source>The bells of the clock, the meditation timer and Test; none while Do Not Disturb is on</source>
+        <translation>Para os sinos do relógio, do temporizador de meditação e de “Testar”; nenhuma enquanto Não perturbe estiver ativado</translation>
     </message>
 </context>
 <context>

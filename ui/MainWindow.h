@@ -68,6 +68,9 @@ public:
         m_bellKeptQuiet = std::move(bellKeptQuiet);
         m_clock->setPresence(watch, this);
     }
+    // Where the bells show as notices when the user asks for that; none by
+    // default. `notifier` must outlive the window.
+    void setNotifier(BellNotifier* notifier) { m_clock->setNotifier(notifier); }
     // Shows the picture of the practice, for "Sittings..." in the File menu.
     void setShowSittings(std::function<void()> show) { m_showSittings = std::move(show); }
     // The tray icon's menu, for the icon to show.

@@ -122,6 +122,13 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
 
     QGroupBox* stayQuiet = makeStayQuiet();
 
+    // For those who cannot hear the bells or keep their sound off; below
+    // "Stay quiet", since Do Not Disturb keeps the notices back too.
+    m_visualBell = new QCheckBox(tr("Also &show a notification when a bell rings"), this);
+    m_visualBell->setObjectName(QStringLiteral("cbVisualBell"));
+    m_visualBell->setToolTip(tr("The bells of the clock, the meditation timer and Test; "
+                                "none while Do Not Disturb is on"));
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(hours);
     layout->addLayout(days);
@@ -129,6 +136,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     layout->addLayout(volume);
     layout->addLayout(interval);
     layout->addWidget(stayQuiet);
+    layout->addWidget(m_visualBell);
     layout->addStretch();
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -140,7 +148,8 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
         reading.append(day);
     }
     reading << m_volume << m_try << m_intervalMinutes << m_quietDnd << m_quietCalls
-            << m_quietFullScreen << m_quietLocked << m_quietAway << m_quietAwayMinutes;
+            << m_quietFullScreen << m_quietLocked << m_quietAway << m_quietAwayMinutes
+            << m_visualBell;
     for (qsizetype i = 1; i < reading.size(); ++i) {
         setTabOrder(reading[i - 1], reading[i]);
     }
@@ -210,6 +219,7 @@ void PreferencesDialog::setValues(const quiet::Preferences& values) {
     m_quietAway->setChecked(values.presence.awayMinutes > 0);
     m_quietAwayMinutes->setValue(values.presence.awayMinutes > 0 ? values.presence.awayMinutes
                                                                  : quiet::kDefaultAwayMinutes);
+    m_visualBell->setChecked(values.visualBell);
     // valueChanged does not fire when the value stays.
     m_volumePercent->setText(percentText(m_volume->value()));
 }
@@ -229,6 +239,7 @@ quiet::Preferences PreferencesDialog::values() const {
     values.presence.fullScreen = m_quietFullScreen->isChecked();
     values.presence.locked = m_quietLocked->isChecked();
     values.presence.awayMinutes = m_quietAway->isChecked() ? m_quietAwayMinutes->value() : 0;
+    values.visualBell = m_visualBell->isChecked();
     return values;
 }
 

@@ -58,6 +58,7 @@ private:
     QCheckBox* m_quietCalls = nullptr;
     QCheckBox* m_quietFullScreen = nullptr;
     QCheckBox* m_quietLocked = nullptr;
+    QCheckBox* m_visualBell = nullptr;
     QCheckBox* m_quietAway = nullptr;
     QSpinBox* m_quietAwayMinutes = nullptr;
 };

@@ -89,10 +89,10 @@ def languages(source):
 def settings_keys(source):
     """Every key of the settings file, as the settings table names them: the
     window's six and the quiet hours', the pause's, the volume's, the
-    interval bell's and the presence's."""
+    interval bell's, the presence's and the visual bell's."""
     with open(os.path.join(source, "core", "SettingsTable.cpp")) as code:
         keys = re.findall(r'\{Setting::\w+, "(\w+)"', code.read())
-    check(len(keys) == 18, f"core/SettingsTable.cpp names the settings keys {keys}")
+    check(len(keys) == 19, f"core/SettingsTable.cpp names the settings keys {keys}")
     return keys
 
 

@@ -180,6 +180,11 @@ void FakeAutostart::write(const QString& executablePath) {
     m_trace.line(QStringLiteral("autostart written"), {*data});
 }
 
+void FakeNotifier::show(const BellNotice& notice) {
+    m_trace.line(QStringLiteral("notification"),
+                 {QLatin1Char('"') + notice.body + QLatin1Char('"')});
+}
+
 void FakeAutostart::remove() {
     data.reset();
     m_trace.line(QStringLiteral("autostart deleted"));
@@ -266,9 +271,10 @@ FakePreferences::ask(const quiet::Preferences& current,
             tryVolume(step.volume);
         } else if (step.kind == FakePreferencesStep::Accept) {
             // The step sets the hours, the days and the volume; the boxes
-            // of "Stay quiet" stay as they were shown.
+            // of "Stay quiet" and the visual bell's stay as they were shown.
             quiet::Preferences values = step.values;
             values.presence = current.presence;
+            values.visualBell = current.visualBell;
             return values;
         } else {
             break;

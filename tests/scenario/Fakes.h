@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VirtualLoop.h"
+#include "core/NotificationPorts.h"
 #include "core/Outside.h"
 #include "core/SittingLog.h"
 
@@ -206,6 +207,17 @@ private:
     VirtualLoop& m_loop;
     std::optional<qint64> m_idleMs;
     qint64 m_idleSetAt = 0;
+};
+
+// The desktop's notifications: a line with each notice's text. The clock
+// shows none unless VisualBell is "1".
+class FakeNotifier : public BellNotifier {
+public:
+    explicit FakeNotifier(Trace& trace) : m_trace(trace) {}
+    void show(const BellNotice& notice) override;
+
+private:
+    Trace& m_trace;
 };
 
 // The word a trace line gives for each condition, as the script sets it.

@@ -97,6 +97,7 @@ private:
     // Made at the start, asked by the window: it outlives the window.
     ScriptedPresence* m_presence = nullptr;
     std::unique_ptr<PresenceWatch> m_presenceWatch;
+    std::unique_ptr<FakeNotifier> m_notifier;
     std::unique_ptr<MainWindow> m_fm;
     std::unique_ptr<AboutBox> m_about;
     std::unique_ptr<VisibilityWatch> m_windowWatch;
@@ -166,6 +167,8 @@ void Runner::start(qint64 startMs) {
         m_trace->line(QStringLiteral("bell quiet"),
                       {QStringLiteral("(%1)").arg(presenceWord(condition))});
     });
+    m_notifier = std::make_unique<FakeNotifier>(*m_trace);
+    m_fm->setNotifier(m_notifier.get());
     if (m_logSittings) {
         m_sittings = std::make_unique<FakeSittingsFile>(*m_trace);
         m_fm->setSittingsFile(m_sittings.get());
