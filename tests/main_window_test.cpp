@@ -11,6 +11,7 @@
 #include "support/WindowOverFakes.h"
 #include "ui/AboutBox.h"
 #include "ui/MainWindow.h"
+#include "ui/TrayMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -338,9 +339,10 @@ TEST_F(MainWindowTest, Menus) {
     EXPECT_EQ(fm->findChild<QMenuBar*>(), nullptr) << "a menu bar before the first showing";
     fm->show();
     const QList<QAction*> menus = fm->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
-    EXPECT_EQ(menus[1]->text(), QStringLiteral("&Help"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("B&ells"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("&Help"));
     const std::vector<std::tuple<QAction*, const char*, const char*>> items = {
         {action("Minimize1"), "&Minimize", "Keeps running in System Tray"},
         {action("Preferences1"), "&Preferences...", "When the bells may ring, and how loud"},
@@ -358,7 +360,32 @@ TEST_F(MainWindowTest, Menus) {
     EXPECT_EQ(QList<QAction*>({fileItems[0], fileItems[1], fileItems[3], fileItems[4]}),
               QList<QAction*>({action("Minimize1"), action("Preferences1"), action("Exit2"),
                                action("Remove2")}));
-    EXPECT_EQ(menus[1]->menu()->actions(), QList<QAction*>({action("About1")}));
+    EXPECT_EQ(menus[2]->menu()->actions(), QList<QAction*>({action("About1")}));
+}
+
+// The Bells menu holds the tray's pause items, so the window alone can pause
+// and resume; it shows a pause made before the menu bar was.
+TEST_F(MainWindowTest, TheBellsMenuPausesAndResumesAsTheTrayDoes) {
+    // Paused from the tray before the window first shows.
+    fm->trayMenu()->findChild<QAction*>(QStringLiteral("PauseHour1"))->trigger();
+    const QDateTime until = clock.now().addSecs(3600);
+    ASSERT_EQ(fm->clock().settings().bells().pausedUntil, until);
+    fm->show();
+    auto* bells = fm->findChild<QMenu*>(QStringLiteral("Bells1"));
+    ASSERT_NE(bells, nullptr);
+    QAction* resume = bells->findChild<QAction*>(QStringLiteral("ResumeBells1"));
+    ASSERT_NE(resume, nullptr);
+    EXPECT_TRUE(resume->isVisible()) << "a pause made before the menu bar was";
+
+    resume->trigger();
+    EXPECT_FALSE(resume->isVisible());
+    EXPECT_FALSE(fm->clock().settings().bells().pausedUntil.isValid());
+
+    bells->findChild<QAction*>(QStringLiteral("PauseHour1"))->trigger();
+    EXPECT_TRUE(resume->isVisible());
+    EXPECT_EQ(fm->clock().settings().bells().pausedUntil, until);
+    EXPECT_TRUE(fm->trayMenu()->findChild<QAction*>(QStringLiteral("ResumeBells1"))->isVisible())
+        << "the tray shows a pause made in the window";
 }
 
 // The controls show what the clock holds and tell it what the user changes:

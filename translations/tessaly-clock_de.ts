@@ -326,6 +326,10 @@ Es werden keine Argumente angenommen; ein zweiter Start zeigt die laufende Uhr.<
         <source>&amp;About</source>
         <translation>&amp;Info</translation>
     </message>
+    <message>
+        <source>B&amp;ells</source>
+        <translation>G&amp;locken</translation>
+    </message>
 </context>
 <context>
     <name>PauseMenuItems</name>

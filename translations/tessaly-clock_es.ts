@@ -326,6 +326,10 @@ No admite argumentos; al iniciarlo de nuevo se muestra el reloj que ya está en 
         <source>&amp;About</source>
         <translation>Acerca &amp;de</translation>
     </message>
+    <message>
+        <source>B&amp;ells</source>
+        <translation>Campa&amp;nas</translation>
+    </message>
 </context>
 <context>
     <name>PauseMenuItems</name>

@@ -326,6 +326,10 @@ Elle ne prend aucun argument&#xa0;; un second lancement affiche l&apos;horloge d
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
     </message>
+    <message>
+        <source>B&amp;ells</source>
+        <translation>Cl&amp;oches</translation>
+    </message>
 </context>
 <context>
     <name>PauseMenuItems</name>

@@ -326,6 +326,10 @@ Non accetta argomenti; un secondo avvio mostra l&apos;orologio già in esecuzion
         <source>&amp;About</source>
         <translation>&amp;Informazioni</translation>
     </message>
+    <message>
+        <source>B&amp;ells</source>
+        <translation>Campa&amp;ne</translation>
+    </message>
 </context>
 <context>
     <name>PauseMenuItems</name>

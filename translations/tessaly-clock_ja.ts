@@ -326,6 +326,10 @@ It takes no arguments; a second start shows the running clock.</source>
         <source>&amp;About</source>
         <translation>バージョン情報(&amp;A)</translation>
     </message>
+    <message>
+        <source>B&amp;ells</source>
+        <translation>鐘(&amp;E)</translation>
+    </message>
 </context>
 <context>
     <name>PauseMenuItems</name>

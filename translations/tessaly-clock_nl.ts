@@ -326,6 +326,10 @@ Neemt geen argumenten aan; een tweede start toont de klok die al draait.</transl
         <source>&amp;About</source>
         <translation>&amp;Over</translation>
     </message>
+    <message>
+        <source>B&amp;ells</source>
+        <translation>Belle&amp;n</translation>
+    </message>
 </context>
 <context>
     <name>PauseMenuItems</name>

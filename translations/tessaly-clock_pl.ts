@@ -326,6 +326,10 @@ Nie przyjmuje argumentów; ponowne uruchomienie pokazuje działający zegar.</tr
         <source>&amp;About</source>
         <translation>&amp;O programie</translation>
     </message>
+    <message>
+        <source>B&amp;ells</source>
+        <translation>Dzwo&amp;ny</translation>
+    </message>
 </context>
 <context>
     <name>PauseMenuItems</name>

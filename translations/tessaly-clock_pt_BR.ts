@@ -326,6 +326,10 @@ Não aceita argumentos; iniciá-lo de novo mostra o relógio que já está em ex
         <source>&amp;About</source>
         <translation>&amp;Sobre</translation>
     </message>
+    <message>
+        <source>B&amp;ells</source>
+        <translation>Si&amp;nos</translation>
+    </message>
 </context>
 <context>
     <name>PauseMenuItems</name>

@@ -67,7 +67,7 @@ void MainWindow::buildMenuBar() {
             m_showSittings();
         }
     }));
-    QMenu* bells = menuBar()->addMenu(tr("&Bells"));
+    QMenu* bells = menuBar()->addMenu(tr("B&ells"));
     bells->setObjectName(QLatin1String(names::kBellsMenu));
     m_windowPauseItems = new PauseMenuItems(bells, nullptr);
     connectPauseItems(m_windowPauseItems);
