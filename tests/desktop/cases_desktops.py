@@ -310,8 +310,9 @@ def check_inside_workarea(session, window, what):
 
 
 def open_about(session, window, pid, scale=1):
-    """Help > About through the menu bar: File opens with a click, the arrow
-    key moves on to Help, whose first item is About."""
+    """Help > About through the menu bar: File opens with a click, the left
+    arrow goes round to Help, the last menu, whose first item is About (the
+    right one would open the Bells menu's submenu on its way)."""
     info = session.windows.info(window)
     menu_bar = info["height"] - round(CLIENT_HEIGHT * scale)
     session.windows.activate(window)
@@ -323,7 +324,7 @@ def open_about(session, window, pid, scale=1):
         result = session.windows.run("xdotool", "key", name)
         check(result.returncode == 0, f"xdotool key {name} failed: {result.stderr}")
 
-    key("Right")
+    key("Left")
     wait_for(lambda: [m for m in session.windows.popup_menus(pid)
                       if m[1]["x"] > file_menu_x], EVENT_LIMIT, "the Help menu")
     key("Return")

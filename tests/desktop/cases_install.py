@@ -89,11 +89,12 @@ def installed_program(context):
 
 def open_about(session, program, window):
     """Help > About in the main window; returns a picture of the About box."""
-    # Open File, step right to Help, take its one item.
+    # Open File, step left round to Help, the last menu, take its one item
+    # (stepping right would open the Bells menu's submenu on the way).
     x, client_top, menu_bar = program.client_origin(window)
     session.windows.click(x + 18, client_top - menu_bar // 2)
     wait_for(lambda: session.windows.popup_menus(program.pid), EVENT_LIMIT, "the File menu")
-    for key in ("Right", "Return"):
+    for key in ("Left", "Return"):
         result = session.windows.run("xdotool", "key", key)
         check(result.returncode == 0, f"xdotool key {key} failed: {result.stderr}")
     about = wait_for(lambda: session.windows.managed(program.pid, title="About"), 5,
