@@ -1,4 +1,5 @@
 #include "platform/DesktopNotifier.h"
+#include "platform/NotificationService.h"
 
 #include "core/ProductIdentity.h"
 
@@ -38,9 +39,8 @@ private:
             return;
         }
         QDBusMessage call = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.Notifications"),
-            QStringLiteral("/org/freedesktop/Notifications"),
-            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+            QLatin1String(notifications::kService), QLatin1String(notifications::kPath),
+            QLatin1String(notifications::kInterface), QStringLiteral("Notify"));
         const QString appId = QLatin1String(product::kAppId);
         // The bell itself is the sound: the server adds none of its own.
         const QVariantMap hints{{QStringLiteral("desktop-entry"), appId},

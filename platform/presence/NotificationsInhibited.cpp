@@ -2,6 +2,7 @@
 // announces each change of the property, so after the first ask the source
 // also reports changes as they come: the bus only wakes the program then.
 
+#include "platform/NotificationService.h"
 #include "platform/presence/DBusPresence.h"
 
 #include <QStringList>
@@ -10,8 +11,8 @@
 namespace presence {
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.Notifications");
-const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kService = QLatin1String(notifications::kService);
+const QString kPath = QLatin1String(notifications::kPath);
 const QString kProperty = QStringLiteral("Inhibited");
 
 class NotificationsInhibited final : public QObject, public PresenceSource {
