@@ -10,19 +10,11 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
 [[maybe_unused]] auto* const qtEnvironment = addQtTestEnvironment<QApplication>();
-
-// Collects what Qt's SVG code reports: any report means the icon did not
-// render as drawn.
-QStringList svgMessages;
-void collectSvgMessages(QtMsgType, const QMessageLogContext& context, const QString& message) {
-    if (context.category && QByteArray(context.category).startsWith("qt.svg")) {
-        svgMessages.append(message);
-    }
-}
 
 class AboutBoxTest : public ::testing::Test {
 protected:
@@ -173,15 +165,16 @@ TEST_F(AboutBoxTest, VersionLineShowsTheProgramsVersion) {
 // The icon is the SVG drawn for the program: it renders at any size without
 // a word from Qt's SVG code, so the tray and the title bar get it crisp.
 TEST_F(AboutBoxTest, ProgramIconRendersTheSvgAtEverySize) {
-    svgMessages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectSvgMessages);
+    // Any report from Qt's SVG code means the icon did not render as drawn.
+    std::optional<MessageLog> svg(std::in_place, MessageLog::fromSvg);
     const QIcon icon(QStringLiteral(":/icon.svg"));
     QList<QImage> images;
     for (int size : {16, 22, 24, 32, 48, 256}) {
         images.append(icon.pixmap(size, size).toImage());
     }
     AboutBox another;
-    qInstallMessageHandler(previous);
+    const QStringList svgMessages = svg->messages();
+    svg.reset();
 
     EXPECT_TRUE(svgMessages.isEmpty()) << svgMessages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(icon.actualSize(QSize(256, 256)), QSize(256, 256)) << "drawn, not a scaled bitmap";

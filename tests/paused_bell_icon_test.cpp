@@ -13,19 +13,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 [[maybe_unused]] auto* const qtEnvironment = addQtTestEnvironment<QApplication>();
-
-QStringList svgMessages;
-void collectSvgMessages(QtMsgType, const QMessageLogContext& context, const QString& message) {
-    if (context.category && QByteArray(context.category).startsWith("qt.svg")) {
-        svgMessages.append(message);
-    }
-}
 
 // WCAG's relative luminance and contrast ratio.
 double luminance(QRgb px) {
@@ -52,8 +46,8 @@ QRgb over(QRgb px, QRgb background) {
 
 TEST(PausedBellIcon, TheBellAsItIsWithAPauseMarkAtEverySize) {
     registerAppIconResource();
-    svgMessages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectSvgMessages);
+    // Any report from Qt's SVG code means an icon did not render as drawn.
+    std::optional<MessageLog> svg(std::in_place, MessageLog::fromSvg);
     const QIcon normal(QStringLiteral(":/icon.svg"));
     const QIcon paused = pausedBellIcon();
     ASSERT_FALSE(paused.isNull());
@@ -104,7 +98,8 @@ TEST(PausedBellIcon, TheBellAsItIsWithAPauseMarkAtEverySize) {
             EXPECT_GE(standingOut * 4, mark.width() * mark.height()) << "of the mark's square";
         }
     }
-    qInstallMessageHandler(previous);
+    const QStringList svgMessages = svg->messages();
+    svg.reset();
     EXPECT_TRUE(svgMessages.isEmpty()) << svgMessages.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/SdlSound.h"
 
 #include "core/ProductIdentity.h"
+#include "support/TestSupport.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
@@ -177,39 +178,10 @@ bool outputOpensWithoutEvents() {
     return true;
 }
 
-// Collects qWarning output while alive, passing it on to stderr as well.
-class WarningLog {
+// Warnings come from the sound thread too; they still reach stderr.
+class WarningLog : public MessageLog {
 public:
-    WarningLog() {
-        s_log = this;
-        m_previous = qInstallMessageHandler(&WarningLog::handle);
-    }
-    ~WarningLog() {
-        qInstallMessageHandler(m_previous);
-        s_log = nullptr;
-    }
-    // Warnings come from the sound thread too.
-    QStringList messages() const {
-        std::lock_guard lock(m_mutex);
-        return m_messages;
-    }
-    std::atomic<int> count = 0;
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (type == QtWarningMsg && s_log) {
-            std::lock_guard lock(s_log->m_mutex);
-            s_log->m_messages << text;
-            ++s_log->count;
-        }
-        if (s_log && s_log->m_previous) {
-            s_log->m_previous(type, context, text);
-        }
-    }
-    static inline WarningLog* s_log = nullptr;
-    QtMessageHandler m_previous = nullptr;
-    mutable std::mutex m_mutex;
-    QStringList m_messages;
+    WarningLog() : MessageLog(anyWarning, PassOn::Yes) {}
 };
 
 class SoundTest : public ::testing::Test {
@@ -1140,7 +1112,7 @@ TEST_F(NoOutputTest, PlaysStillEndOnce) {
         EXPECT_FALSE(async.offGuiThread() || waited.offGuiThread() || cut.offGuiThread());
 
         // A play cut before the audio thread came to its output asks for none.
-        EXPECT_GE(warnings.count, 2) << "each failed play should say why";
+        EXPECT_GE(warnings.count(), 2) << "each failed play should say why";
         const QStringList aboutModule =
             warnings.messages().filter(QStringLiteral("module cannot be loaded"));
         if (!setup.moduleReason) {
@@ -1176,7 +1148,7 @@ TEST_F(NoOutputTest, WatchdogEndsAPlayWhoseOutputHangs) {
         // before), or give up so that a missing watchdog fails, not hangs.
         QElapsedTimer held;
         held.start();
-        while (warnings.count == 0 && held.elapsed() < 5000) {
+        while (warnings.count() == 0 && held.elapsed() < 5000) {
             QThread::msleep(5);
         }
         SDL_UnlockAudioDevice(output);
@@ -1188,7 +1160,7 @@ TEST_F(NoOutputTest, WatchdogEndsAPlayWhoseOutputHangs) {
     hang.join();
     EXPECT_TRUE(ended);
     EXPECT_EQ(ends.count(), 1);
-    EXPECT_GE(warnings.count, 1);
+    EXPECT_GE(warnings.count(), 1);
     EXPECT_GE(timer.elapsed(), 2000);
     EXPECT_TRUE(settle());
     EXPECT_EQ(ends.count(), 1);

@@ -27,23 +27,9 @@ void put(const QString& path, const QByteArray& bytes) {
 }
 
 // The warnings said while it lives.
-class Warnings {
+class Warnings : public MessageLog {
 public:
-    Warnings() {
-        s_said.clear();
-        m_old = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
-                if (type == QtWarningMsg) {
-                    s_said.append(text);
-                }
-            });
-    }
-    ~Warnings() { qInstallMessageHandler(m_old); }
-    const QStringList& said() const { return s_said; }
-
-private:
-    static inline QStringList s_said;
-    QtMessageHandler m_old = nullptr;
+    QStringList said() const { return messages(); }
 };
 
 const QByteArray kHeader = "start,sitting,walking,loop,rounds,sat,end\n";

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
+#include <atomic>
 #include <csignal>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <sys/resource.h>
 
 // Creates the Qt application object of type App before the first test and
@@ -54,27 +58,71 @@ private:
     void (*m_savedHandler)(int) = nullptr;
 };
 
+// Keeps the messages Qt gives while it lives, those `wanted` picks, from any
+// thread (a sound thread warns too). With PassOn::Yes each message also goes
+// where it went before, so that a test's log still shows it.
+class MessageLog {
+public:
+    using Filter = bool (*)(QtMsgType type, const char* category);
+    enum class PassOn { No, Yes };
+
+    static bool anyWarning(QtMsgType type, const char*) { return type == QtWarningMsg; }
+    static bool fromSvg(QtMsgType, const char* category) {
+        return category && QByteArray(category).startsWith("qt.svg");
+    }
+
+    explicit MessageLog(Filter wanted = anyWarning, PassOn passOn = PassOn::No)
+        : m_wanted(wanted), m_passOn(passOn == PassOn::Yes) {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&MessageLog::handle);
+    }
+    ~MessageLog() {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    MessageLog(const MessageLog&) = delete;
+    MessageLog& operator=(const MessageLog&) = delete;
+
+    QStringList messages() const {
+        std::lock_guard lock(m_mutex);
+        return m_messages;
+    }
+    int count() const { return m_count; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        MessageLog* log = s_current;
+        if (!log) {
+            return;
+        }
+        if (log->m_wanted(type, context.category)) {
+            std::lock_guard lock(log->m_mutex);
+            log->m_messages << text;
+            ++log->m_count;
+        }
+        if (log->m_passOn && log->m_previous) {
+            log->m_previous(type, context, text);
+        }
+    }
+
+    static inline std::atomic<MessageLog*> s_current = nullptr;
+    Filter m_wanted;
+    bool m_passOn;
+    QtMessageHandler m_previous = nullptr;
+    mutable std::mutex m_mutex;
+    QStringList m_messages;
+    std::atomic<int> m_count = 0;
+};
+
 // A fixture that keeps the warnings given during each test, as the program
 // would print them on stderr.
 class KeepsWarnings : public ::testing::Test {
 protected:
-    void SetUp() override {
-        warnings().clear();
-        m_previous = qInstallMessageHandler(keep);
-    }
-    void TearDown() override { qInstallMessageHandler(m_previous); }
+    void SetUp() override { m_log.emplace(); }
+    void TearDown() override { m_log.reset(); }
 
-    static QStringList& warnings() {
-        static QStringList kept;
-        return kept;
-    }
+    QStringList warnings() const { return m_log ? m_log->messages() : QStringList(); }
 
 private:
-    static void keep(QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtWarningMsg) {
-            warnings() << text;
-        }
-    }
-
-    QtMessageHandler m_previous = nullptr;
+    std::optional<MessageLog> m_log;
 };
