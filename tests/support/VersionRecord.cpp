@@ -1,7 +1,8 @@
 #include "VersionRecord.h"
 
+#include <QByteArrayView>
 #include <QFile>
-#include <cstring>
+#include <QtEndian>
 
 // Put together at run time, so that a test executable that links the record
 // holds the whole signature in one place only: the record.
@@ -26,9 +27,12 @@ std::optional<FileVersion> findFileVersion(const QByteArray& contents) {
     if (at < 0 || numbersAt + 8 > contents.size()) {
         return std::nullopt;
     }
+    // Read through a view of the numbers' own bytes: GCC's bounds check, under
+    // the sanitizers, cannot see past the size test above to the data.
+    const QByteArrayView numbers = QByteArrayView(contents).sliced(numbersAt, 8);
     FileVersion version;
-    std::memcpy(&version.ms, contents.constData() + numbersAt, 4);
-    std::memcpy(&version.ls, contents.constData() + numbersAt + 4, 4);
+    version.ms = qFromUnaligned<quint32>(numbers.data());
+    version.ls = qFromUnaligned<quint32>(numbers.data() + 4);
     return version;
 }
 
