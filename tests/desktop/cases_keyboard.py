@@ -29,6 +29,8 @@ FILE_DIALOG = "Hauptklang wählen"
 PREFERENCES = "Einstellungen"
 SITTINGS = "Sitzungen"
 ABOUT = "Info"
+# Qt's own German words in its file dialog.
+FILE_DIALOG_NAMES = ["Dateiname:", "Öffnen", "Abbrechen"]
 
 # Each mode by its German mnemonic: its item, and a control that only its
 # panels show.
@@ -100,10 +102,19 @@ class Walk:
     def shows(self, caption, what, *names):
         return reader.wait_names(self.session, self.program, caption, list(names), what)
 
+    def focused(self, caption, what, *names):
+        """The window of `caption` once it has the focus and shows `names`:
+        keys typed before would reach the window it took the focus from."""
+        self.shows(caption, what, *names)
+        return self.until(f"{what}, focused", lambda w: "active" in w["states"], caption)
+
     def gone(self, caption, what):
+        """Waits for the window of `caption` to close and the main window
+        to have the focus again."""
         wait_for(lambda: reader.window_named(reader.read_tree(self.session, self.program),
                                              caption) is None,
                  EVENT_LIMIT, what, interval=0.2)
+        self.until(f"the main window focused after {what}", lambda w: "active" in w["states"])
 
     def text_is(self, name, text, what):
         """The text node `name` of the main window once it holds `text`."""
@@ -212,14 +223,15 @@ def german_keyboard(context):
         walk.state(BELL_EDIT, "the focus in the main bell's edit", "focused", role="text")
         for key in ["alt+Down", "F4"]:
             walk.keys(key)
-            dialog = walk.shows(FILE_DIALOG, f"Qt's German file dialog on {key}", "Abbrechen")
+            dialog = walk.focused(FILE_DIALOG, f"Qt's German file dialog on {key}",
+                                  *FILE_DIALOG_NAMES)
             walk.keys("Escape")
             walk.gone(FILE_DIALOG, f"the file dialog to close on Escape after {key}")
             walk.text_is(BELL_EDIT, "bell.wav", "the cancelled dialog to leave the edit as it was")
         with open(os.path.join(context.artifacts, "file-dialog-tree.json"), "w") as out:
             json.dump(dialog, out, indent=1)
         walk.keys("ctrl+o")
-        walk.shows(FILE_DIALOG, "the file dialog on Ctrl+O", "Abbrechen")
+        walk.focused(FILE_DIALOG, "the file dialog on Ctrl+O", *FILE_DIALOG_NAMES)
         walk.keys("ctrl+a")
         walk.type(gong)
         walk.keys("Return")
@@ -260,7 +272,7 @@ def german_keyboard(context):
         # box untouched by a change cancelled with Escape.
         walk.menu(FILE_MENU, "the File menu", "Einstellungen", "Sitzungen", "Beenden")
         walk.keys(reader.GERMAN_PREFERENCES_KEY)
-        walk.shows(PREFERENCES, "Preferences", *reader.GERMAN_PREFERENCES_NAMES)
+        walk.focused(PREFERENCES, "Preferences", *reader.GERMAN_PREFERENCES_NAMES)
         walk.keys("alt+n")
         walk.state(RING_ONLY, "the quiet hours on", "checked", caption=PREFERENCES)
         walk.keys("alt+l")
@@ -271,8 +283,8 @@ def german_keyboard(context):
         walk.settings("the quiet hours and the volume stored", QuietEnabled="1", Volume="90")
         walk.menu(FILE_MENU, "the File menu again", "Einstellungen")
         walk.keys(reader.GERMAN_PREFERENCES_KEY)
-        walk.state(RING_ONLY, "Preferences again, the quiet hours on", "checked",
-                   caption=PREFERENCES)
+        walk.focused(PREFERENCES, "Preferences again")
+        walk.state(RING_ONLY, "the quiet hours still on", "checked", caption=PREFERENCES)
         walk.shows(PREFERENCES, "the stored volume", "90 %")
         walk.keys("alt+n")
         walk.until("the quiet hours off, not yet confirmed",
@@ -280,20 +292,19 @@ def german_keyboard(context):
                    and not has_states(shown_node(w, RING_ONLY), "checked"), PREFERENCES)
         walk.keys("Escape")
         walk.gone(PREFERENCES, "Preferences to close on Escape")
-        walk.until("the main window focused again", lambda w: "active" in w["states"])
         walk.settings("the cancelled change not stored", QuietEnabled="1", Volume="90")
 
         # Sittings from the File menu, closed with Escape.
         walk.menu(FILE_MENU, "the File menu for Sittings", "Sitzungen")
         walk.keys("s")
-        walk.until("the Sittings window", lambda w: "active" in w["states"], SITTINGS)
+        walk.focused(SITTINGS, "the Sittings window")
         walk.keys("Escape")
         walk.gone(SITTINGS, "the Sittings window to close on Escape")
 
         # About from Help, closed with Return on its OK.
         walk.menu("alt+h", "the Help menu", "Info")
         walk.keys("i")
-        walk.until("the About box", lambda w: "active" in w["states"], ABOUT)
+        walk.focused(ABOUT, "the About box")
         walk.keys("Return")
         walk.gone(ABOUT, "the About box to close on Return")
 
