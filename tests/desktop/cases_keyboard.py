@@ -114,7 +114,21 @@ class Walk:
         wait_for(lambda: reader.window_named(reader.read_tree(self.session, self.program),
                                              caption) is None,
                  EVENT_LIMIT, what, interval=0.2)
-        self.until(f"the main window focused after {what}", lambda w: "active" in w["states"])
+        try:
+            self.until(f"the main window focused after {what}",
+                       lambda w: "active" in w["states"])
+        except AssertionError as failure:
+            raise type(failure)(f"{failure}; {self.x_focus()}") from None
+
+    def x_focus(self):
+        """Where the X server and the window manager put the focus, to tell
+        a focus given nowhere from one the program did not take up."""
+        run = self.session.windows.run
+        focus = run("xdotool", "getwindowfocus").stdout.strip()
+        active = run("xprop", "-root", "_NET_ACTIVE_WINDOW").stdout.strip()
+        return (f"X gives the focus to {hex(int(focus)) if focus.isdigit() else focus!r}, "
+                f"{active}; the program's windows: "
+                f"{[hex(w) for w in self.session.windows.managed(self.program.pid, title=None)]}")
 
     def text_is(self, name, text, what):
         """The text node `name` of the main window once it holds `text`."""
