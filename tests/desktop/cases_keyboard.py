@@ -56,7 +56,7 @@ PAUSED_LINE = "Glocken pausiert bis "
 # body of this length, which Stop cuts well short.
 GONG_SECONDS = 12.0
 
-# File > Preferences: the German File menu and its item.
+# The German File menu's mnemonic.
 FILE_MENU = "alt+d"
 
 
@@ -353,7 +353,9 @@ def german_keyboard(context):
         walk.menu(FILE_MENU, "the File menu for Minimize", "Minimieren")
         walk.keys("m")
         wait_for(lambda: not program.main_windows(), EVENT_LIMIT, "the window to go to the tray")
-        program.tray_icon() or program.wait_tray_icon()
+        program.wait_tray_icon()
+        walk.settings("the window's settings saved as it went to the tray", Mode="Clock",
+                      Bell=gong, Time1="25", Time2="7")
         again = session.start_program(program_path, profile, name="second-start",
                                       environment=reader.GERMAN)
         check(again.wait_exit(EVENT_LIMIT) == 0, "the second start failed")
