@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -466,6 +468,50 @@ TEST_F(MainWindowTest, PlayerBarsEnableThemselves) {
     EXPECT_EQ(state(bar1), std::make_pair(true, false)) << "after Stop";
 }
 
+// Nothing the tray offers is for the mouse alone: each of its items but Open
+// (whose keyboard path is starting the program again) is in the window's
+// menu bar with the same text, shown and usable as in the tray, and each
+// that can be chosen has a mnemonic there. Paused, so that every item shows.
+TEST_F(MainWindowTest, EveryTrayItemIsInTheMenuBar) {
+    fm->trayMenu()->findChild<QAction*>(QStringLiteral("PauseHour1"))->trigger();
+    fm->show();
+    // Every item of a menu and of its submenus, separators left out.
+    const std::function<QList<QAction*>(const QMenu*)> items = [&items](const QMenu* menu) {
+        QList<QAction*> found;
+        for (QAction* item : menu->actions()) {
+            if (!item->isSeparator()) {
+                found << item;
+            }
+            if (item->menu()) {
+                found << items(item->menu());
+            }
+        }
+        return found;
+    };
+    QList<QAction*> bar;
+    for (QAction* menu : fm->menuBar()->actions()) {
+        bar << items(menu->menu());
+    }
+    const QList<QAction*> tray = items(fm->trayMenu());
+    ASSERT_EQ(tray.size(), 9) << "Open, Pause bells and its three, the paused line, Resume, "
+                                 "Exit, Remove";
+    for (const QAction* item : tray) {
+        SCOPED_TRACE(item->text().toStdString());
+        if (item == fm->trayMenu()->openAction()) {
+            continue;
+        }
+        const auto same = std::find_if(bar.cbegin(), bar.cend(), [item](const QAction* other) {
+            return other->text() == item->text();
+        });
+        ASSERT_NE(same, bar.cend()) << "not in the menu bar";
+        EXPECT_EQ((*same)->isVisible(), item->isVisible());
+        EXPECT_EQ((*same)->isEnabled(), item->isEnabled());
+        if (item->isEnabled()) {
+            EXPECT_FALSE(QKeySequence::mnemonic((*same)->text()).isEmpty()) << "no mnemonic";
+        }
+    }
+}
+
 // While a chime holds the clock, the window answers at once; what reaches
 // the clock meanwhile runs after the chime's notification and the tick owed
 // for the seconds it held, in the order it came.
@@ -520,6 +566,39 @@ TEST_F(MainWindowTest, ReturnPressesTheFocusedButton) {
             EXPECT_EQ(clicks, 1);
         }
     }
+}
+
+// Return on Play takes the focus to Stop, so that Return again stops what it
+// played; Stop, or the bell's own end, takes it back to Play. A press made
+// with the focus elsewhere leaves the focus where it is.
+TEST_F(MainWindowTest, TheFocusGoesBetweenPlayAndStop) {
+    fm->show();
+    MediaPlayerBar* bar = control<MediaPlayerBar>("MediaPlayer1");
+    QToolButton* play = bar->playButton();
+    QToolButton* stop = bar->stopButton();
+    const auto returnOn = [this](QWidget* button) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        loop.runHandler([&] { QApplication::sendEvent(button, &press); });
+        QCoreApplication::processEvents();
+    };
+    play->setFocus();
+    returnOn(play);
+    EXPECT_TRUE(stop->isEnabled());
+    EXPECT_EQ(fm->focusWidget(), stop) << "after Play";
+    returnOn(stop);
+    EXPECT_TRUE(play->isEnabled());
+    EXPECT_EQ(fm->focusWidget(), play) << "after Stop";
+    returnOn(play);
+    loop.runUntil(loop.now() + 60000); // the bell ends
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(play->isEnabled());
+    EXPECT_EQ(fm->focusWidget(), play) << "after the bell's end";
+
+    QWidget* start = control("bTimerStart");
+    start->setFocus();
+    loop.runHandler([&] { bar->press(MediaPlayerBar::Button::Play); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fm->focusWidget(), start);
 }
 
 // The buttons' pictures are the style's.

@@ -7,10 +7,12 @@
 
 #include "support/TestSupport.h"
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,37 @@ TEST(SittingsWindow, AnEmptyLogIsASentence) {
         auto* sentence = part<QLabel>(window, "lblNoSittings");
         EXPECT_EQ(pages->currentWidget(), sentence);
         EXPECT_TRUE(sentence->text().startsWith("No sittings yet."));
+    }
+}
+
+// A keyboard user closes the window as a dialog, with Escape, from the list
+// of sittings as from the window itself; other keys leave it open.
+TEST(SittingsWindow, EscapeClosesIt) {
+    const struct {
+        const char* to; // the list, or the window
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool closes;
+    } cases[] = {
+        {"list", Qt::Key_Escape, Qt::NoModifier, true},
+        {"window", Qt::Key_Escape, Qt::NoModifier, true},
+        {"list", Qt::Key_Return, Qt::NoModifier, false},
+        {"window", Qt::Key_Escape, Qt::ShiftModifier, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.to) + " " + std::to_string(c.key));
+        SittingsWindow window;
+        window.showLog(sittings::read(QLatin1String(kLog)), kToday);
+        window.show();
+        QWidget* target = std::string(c.to) == "list"
+                              ? static_cast<QWidget*>(window.findChild<QTreeWidget*>())
+                              : &window;
+        ASSERT_NE(target, nullptr);
+        // Sent as the application delivers it: up from the list when it
+        // leaves the key.
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        QApplication::sendEvent(target, &press);
+        EXPECT_EQ(window.isVisible(), !c.closes);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QStackedWidget>
@@ -82,6 +83,16 @@ SittingsWindow::SittingsWindow(QWidget* parent)
     // Room for the list's four columns beside the calendar's width.
     resize(std::max(calSittings->sizeHint().width(), fontMetrics().averageCharWidth() * 80),
            fontMetrics().height() * 34);
+}
+
+// Escape closes it as it closes a dialog: a window of its own, it would
+// otherwise be left to the window manager's key, which not every desktop has.
+void SittingsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QString SittingsWindow::minutesText(int minutes) {

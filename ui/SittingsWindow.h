@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QStackedWidget;
 class QTreeWidget;
@@ -26,6 +27,9 @@ public:
 
     // "1 h 5 min", "45 min".
     static QString minutesText(int minutes);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QStackedWidget* m_pages;

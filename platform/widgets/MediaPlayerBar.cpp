@@ -89,6 +89,21 @@ void MediaPlayerBar::press(Button button) {
 }
 
 void MediaPlayerBar::setButtons(bool playEnabled, bool stopEnabled) {
+    // A button pressed from the keyboard goes grey as it plays or stops, and
+    // both do while the player opens its file anew in between. Left to Qt,
+    // the focus would then go on to the next control of the window; it stays
+    // in the bar and goes to the button now usable, so that Return stops
+    // what Return played.
+    const QWidget* focused = window()->focusWidget();
+    if (focused == m_play || focused == m_stop || focused == this) {
+        QToolButton* usable = (focused == m_play && playEnabled) || !stopEnabled ? m_play : m_stop;
+        if (usable == m_play ? playEnabled : stopEnabled) {
+            usable->setEnabled(true);
+            usable->setFocus(Qt::OtherFocusReason);
+        } else {
+            setFocus(Qt::OtherFocusReason);
+        }
+    }
     m_play->setEnabled(playEnabled);
     m_stop->setEnabled(stopEnabled);
 }

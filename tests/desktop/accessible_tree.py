@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads a program's accessible tree from the accessibility bus, as a screen
 reader does, and prints it as JSON: one object per node with its role,
-name, states, place on the screen and children.
+name, states, place on the screen, text (where it has one) and children.
 
     accessible_tree.py PID
 
@@ -27,12 +27,18 @@ def node(accessible, depth=0):
         extents = [box.x, box.y, box.width, box.height]
     except NotImplementedError:
         extents = None
+    # What an edit or a label holds, as a reader speaks it; None for a node
+    # without text.
+    try:
+        text = accessible.queryText().getText(0, -1)
+    except NotImplementedError:
+        text = None
     children = []
     if depth < DEPTH_LIMIT:
         children = [node(child, depth + 1) for child in accessible if child is not None]
     return {"role": accessible.getRoleName(), "name": accessible.name or "",
             "states": sorted(pyatspi.stateToString(s) for s in states.getStates()),
-            "extents": extents, "children": children}
+            "extents": extents, "text": text, "children": children}
 
 
 def main():
