@@ -6,8 +6,10 @@
 #include "ui/SittingsWindow.h"
 
 #include "support/TestSupport.h"
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <set>
@@ -160,6 +162,25 @@ TEST(SittingsWindow, AnEmptyLogIsASentence) {
         auto* sentence = part<QLabel>(window, "lblNoSittings");
         EXPECT_EQ(pages->currentWidget(), sentence);
         EXPECT_TRUE(sentence->text().startsWith("No sittings yet."));
+    }
+}
+
+// Closed by a button of its own, which a screen reader finds by its name,
+// whether the log is empty or not.
+TEST(SittingsWindow, ClosedByItsButton) {
+    for (const char* log : {"", kLog}) {
+        SCOPED_TRACE(log);
+        SittingsWindow window;
+        window.showLog(sittings::read(QLatin1String(log)), kToday);
+        window.show();
+        auto* close = part<QPushButton>(window, "CloseButton");
+        ASSERT_TRUE(close);
+        EXPECT_TRUE(close->isVisible());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(close);
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Close"));
+        close->click();
+        EXPECT_FALSE(window.isVisible());
     }
 }
 
