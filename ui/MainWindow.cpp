@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -300,6 +301,12 @@ void MainWindow::closeMenus() {
         if (!menu->close()) {
             return;
         }
+    }
+    // The menu bar, left as Escape leaves it, gives the focus back to the
+    // control that had it, where it returns when the window closes.
+    if (m_completedForShowing && menuBar()->hasFocus()) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(menuBar(), &escape);
     }
 }
 
