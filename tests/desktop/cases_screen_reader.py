@@ -51,7 +51,7 @@ def register(harness):
 # --------------------------------------------------------------------------
 # A reader's hands: one node by role and name
 
-def actor(session, program, role, name, command, argument=None):
+def actor(program, role, name, command, argument=None):
     argv = [sys.executable, ACTOR, str(program.pid), role, name, command]
     return argv + ([str(argument)] if argument is not None else [])
 
@@ -59,14 +59,11 @@ def actor(session, program, role, name, command, argument=None):
 def act(session, program, role, name, command, argument=None):
     """Runs `command` on the showing node of `role` and `name` once it is
     there; returns what the actor printed."""
-    last = []
-
     def done():
         program.check_running()
-        result = subprocess.run(actor(session, program, role, name, command, argument),
+        result = subprocess.run(actor(program, role, name, command, argument),
                                 env=session.accessibility_env(), capture_output=True, text=True,
                                 timeout=EVENT_LIMIT)
-        last[:] = [result]
         if result.returncode in (NOT_YET, NOT_SHOWING):
             return None
         check(result.returncode == 0,
@@ -88,21 +85,16 @@ def do_opening(session, program, role, name, action):
     the reader's call is left to finish on its own meanwhile."""
     log(f"{action} (opens a dialog): {role} {name!r}")
     wait_node(session, program, role, name, f"{role} {name!r}")
-    process = session.spawn(f"reader-{name}", actor(session, program, role, name, "action",
-                                                     action),
-                            env=session.accessibility_env())
-    return process
+    return session.spawn(f"reader-{name}", actor(program, role, name, "action", action),
+                         env=session.accessibility_env())
 
 
 # --------------------------------------------------------------------------
 # What a reader is told
 
-def find(tree, role, name, within=None):
-    """The showing node of `role` and `name`, below the window `within`
-    where given."""
+def find(tree, role, name):
+    """The showing node of `role` and `name`."""
     for window in (tree or {}).get("children", []):
-        if within is not None and window["name"] != within:
-            continue
         for node, _path, above in ca.nodes(window):
             if above and ca.showing(node) and node["role"] == role and node["name"] == name:
                 return node
