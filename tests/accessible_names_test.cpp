@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -131,6 +132,35 @@ TEST_F(AccessibleNames, EveryControlOfPreferencesSaysWhatItDoes) {
     for (int day = 1; day <= 7; ++day) {
         EXPECT_EQ(spokenName(dialog.findChild<QWidget*>(QStringLiteral("cbDay%1").arg(day))),
                   locale.standaloneDayName(day, QLocale::LongFormat));
+    }
+}
+
+// A reader chooses a mode with the radio button's Toggle action, which
+// checks it without a click: the mode is chosen all the same, and its
+// panels show.
+TEST_F(AccessibleNames, AReadersToggleChoosesTheMode) {
+    window.show();
+    auto* group = window.findChild<RadioGroup*>(QStringLiteral("rgBellSelect"));
+    // (mode, the panels it shows of the four a mode chooses from)
+    const struct {
+        int mode;
+        QStringList shown;
+    } cases[] = {{1, {"pnlBell", "pnlQuarter"}},
+                 {2, {"pnlChimes"}},
+                 {3, {"pnlRandom", "pnlBell"}},
+                 {0, {"pnlBell"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(group->button(c.mode));
+        ASSERT_TRUE(face && face->actionInterface());
+        face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(face->state().checked);
+        EXPECT_EQ(group->itemIndex(), c.mode);
+        for (const char* panel : {"pnlBell", "pnlQuarter", "pnlChimes", "pnlRandom"}) {
+            EXPECT_EQ(window.findChild<QWidget*>(QLatin1String(panel))->isVisible(),
+                      c.shown.contains(QLatin1String(panel)))
+                << panel;
+        }
     }
 }
 

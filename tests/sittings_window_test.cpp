@@ -6,9 +6,11 @@
 #include "ui/SittingsWindow.h"
 
 #include "support/TestSupport.h"
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <set>
@@ -193,6 +195,25 @@ TEST(SittingsWindow, EscapeClosesIt) {
         QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
         QApplication::sendEvent(target, &press);
         EXPECT_EQ(window.isVisible(), !c.closes);
+    }
+}
+
+// Closed by a button of its own, which a screen reader finds by its name,
+// whether the log is empty or not.
+TEST(SittingsWindow, ClosedByItsButton) {
+    for (const char* log : {"", kLog}) {
+        SCOPED_TRACE(log);
+        SittingsWindow window;
+        window.showLog(sittings::read(QLatin1String(log)), kToday);
+        window.show();
+        auto* close = part<QPushButton>(window, "CloseButton");
+        ASSERT_TRUE(close);
+        EXPECT_TRUE(close->isVisible());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(close);
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Close"));
+        close->click();
+        EXPECT_FALSE(window.isVisible());
     }
 }
 

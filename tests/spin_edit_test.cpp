@@ -1,6 +1,7 @@
 #include "platform/widgets/SpinEdit.h"
 
 #include "support/TestSupport.h"
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -10,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -306,6 +308,48 @@ TEST_F(SpinEditTest, ArrowsStackAtTheRightWithoutTakingFocus) {
     EXPECT_EQ(down->geometry().top(), up->geometry().bottom() + 1);
     EXPECT_EQ(down->geometry().bottom(), 25);
     EXPECT_EQ(down->geometry().left(), up->geometry().left());
+}
+
+// A screen reader meets a spin button: it reads the limits, sets a value as
+// a typed one (clamped), and steps with the Increase and Decrease actions.
+TEST_F(SpinEditTest, AReaderSetsReadsAndStepsTheValue) {
+    spin.setText(QStringLiteral("20"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&spin);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface* value = face->valueInterface();
+    QAccessibleActionInterface* actions = face->actionInterface();
+    ASSERT_TRUE(value && actions);
+    EXPECT_EQ(value->minimumValue().toInt(), 1);
+    EXPECT_EQ(value->maximumValue().toInt(), 99);
+    EXPECT_EQ(value->minimumStepSize().toInt(), 1);
+    EXPECT_EQ(value->currentValue().toInt(), 20);
+    EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("20"));
+    EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+    EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::decreaseAction()));
+
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* text;
+    } cases[] = {
+        {"a value set", [&] { value->setCurrentValue(42); }, "42"},
+        {"a value above the limits", [&] { value->setCurrentValue(150); }, "99"},
+        {"Increase at the maximum", [&] { actions->doAction(actions->increaseAction()); }, "99"},
+        {"Decrease", [&] { actions->doAction(actions->decreaseAction()); }, "98"},
+        {"a value below the limits", [&] { value->setCurrentValue(-5); }, "1"},
+        {"Increase", [&] { actions->doAction(actions->increaseAction()); }, "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        EXPECT_EQ(spin.text(), QLatin1String(c.text));
+        EXPECT_EQ(value->currentValue().toInt(), QString::fromLatin1(c.text).toInt());
+    }
+    // A greyed spin edit is not stepped.
+    spin.setEnabled(false);
+    actions->doAction(actions->increaseAction());
+    EXPECT_EQ(spin.text(), QStringLiteral("2"));
 }
 
 } // namespace

@@ -10,10 +10,12 @@
 #include "ui/PauseMenu.h"
 #include "ui/TrayMenu.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -290,7 +292,26 @@ void MainWindow::chooseSoundFile(Edit* edit, const QString& title) {
     }
 }
 
+// A screen reader's Press on a menu item runs its command with the menus
+// still open (a click or a key closes them first), and an open menu keeps
+// the window it opens from becoming active, so the reader would announce
+// the menu bar, not the window. Closed here as a click closes them.
+void MainWindow::closeMenus() {
+    while (QWidget* menu = QApplication::activePopupWidget()) {
+        if (!menu->close()) {
+            return;
+        }
+    }
+    // The menu bar, left as Escape leaves it, gives the focus back to the
+    // control that had it, where it returns when the window closes.
+    if (m_completedForShowing && menuBar()->hasFocus()) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(menuBar(), &escape);
+    }
+}
+
 void MainWindow::showAbout() {
+    closeMenus();
     if (!m_aboutBox && m_makeAboutBox) {
         m_aboutBox = m_makeAboutBox();
         returnFocusFrom(m_aboutBox);
@@ -305,6 +326,7 @@ void MainWindow::showAbout() {
 // "Try" plays at the slider's volume; the volume stored is the one that
 // holds after the dialog, whether confirmed or cancelled.
 void MainWindow::showPreferences() {
+    closeMenus();
     const std::optional<quiet::Preferences> chosen =
         m_outside.preferences.ask(m_clock->settings().bells().preferences, [this](int percent) {
             guarded([this, percent] {

@@ -134,6 +134,8 @@ private:
     void chooseMainBell();
     void showAbout();
     void showPreferences();
+    // Before a window opens from a menu's command.
+    void closeMenus();
     // After a dialog over it closes.
     void takeFocusBack();
 

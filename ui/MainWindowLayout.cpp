@@ -64,6 +64,7 @@ void MainWindow::buildMenuBar() {
     file->addActions({m_minimizeAction, m_preferencesAction, m_exitAction, m_removeAction});
     file->insertAction(m_exitAction, file->addAction(tr("&Sittings..."), this, [this] {
         if (m_showSittings) {
+            closeMenus();
             m_showSittings();
         }
     }));

@@ -3,11 +3,13 @@
 #include "core/SittingStats.h"
 #include "ui/SittingsCalendar.h"
 
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -78,8 +80,14 @@ SittingsWindow::SittingsWindow(QWidget* parent)
 
     m_pages->addWidget(lblNoSittings);
     m_pages->addWidget(filled);
+    // A button to close it by: a screen reader's user has no title bar to
+    // reach, only the controls of the window.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("CloseButton"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(m_pages);
+    outer->addWidget(buttons);
     // Room for the list's four columns beside the calendar's width.
     resize(std::max(calSittings->sizeHint().width(), fontMetrics().averageCharWidth() * 80),
            fontMetrics().height() * 34);

@@ -176,8 +176,10 @@ RadioGroup::RadioGroup(const QStringList& items, QWidget* parent)
         m_group->addButton(radio, i);
         layout->addWidget(radio);
     }
-    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) {
-        if (id == m_index) {
+    // Toggled, not clicked: a screen reader's Toggle checks a radio button
+    // without a click, and the choice is made all the same.
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked || id == m_index) {
             return;
         }
         m_index = id;

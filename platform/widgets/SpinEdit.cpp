@@ -2,6 +2,8 @@
 
 #include "core/SettingsTable.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -93,6 +95,62 @@ QToolButton* arrowButton(Qt::ArrowType arrow, QWidget* parent) {
     return button;
 }
 
+// What a screen reader meets: a spin button whose value it reads and sets,
+// and steps with the Increase and Decrease actions, as it does Qt's own spin
+// boxes; the edit and the arrows stay inside it.
+class SpinEditAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SpinEditAccessible(SpinEdit* spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Value ? spin()->text() : QAccessibleWidget::text(type);
+    }
+
+    QVariant currentValue() const override { return spin()->value(); }
+    // As a typed value: clamped into the limits.
+    void setCurrentValue(const QVariant& value) override { spin()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return spin()->maximum(); }
+    QVariant minimumValue() const override { return spin()->minimum(); }
+    QVariant minimumStepSize() const override { return spin()->step(); }
+
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << QAccessibleActionInterface::increaseAction()
+                                                << QAccessibleActionInterface::decreaseAction();
+    }
+
+    void doAction(const QString& name) override {
+        if (!widget()->isEnabled()) {
+            return;
+        }
+        if (name == QAccessibleActionInterface::increaseAction()) {
+            spin()->stepUp();
+        } else if (name == QAccessibleActionInterface::decreaseAction()) {
+            spin()->stepDown();
+        } else {
+            QAccessibleWidget::doAction(name);
+        }
+    }
+
+private:
+    SpinEdit* spin() const { return static_cast<SpinEdit*>(widget()); }
+};
+
+QAccessibleInterface* spinEditAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(SpinEdit::staticMetaObject.className())) {
+        if (auto* spin = qobject_cast<SpinEdit*>(object)) {
+            return new SpinEditAccessible(spin);
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 SpinEdit::SpinEdit(QWidget* parent)
@@ -112,6 +170,14 @@ SpinEdit::SpinEdit(QWidget* parent)
     m_down->setAccessibleName(tr("Decrease"));
     connect(m_up, &QToolButton::clicked, this, &SpinEdit::stepUp);
     connect(m_down, &QToolButton::clicked, this, &SpinEdit::stepDown);
+
+    // Qt keeps one of each factory, however often it is installed.
+    QAccessible::installFactory(spinEditAccessible);
+    // As Qt's own spin boxes tell it; Qt passes it on only while a reader listens.
+    connect(this, &DeferredLineEdit::textChanged, this, [this] {
+        QAccessibleValueChangeEvent event(this, value());
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 SpinEdit::~SpinEdit() {

@@ -574,6 +574,8 @@ import cases_presence  # noqa: E402
 cases_presence.register(sys.modules[__name__])
 import cases_quiet  # noqa: E402
 cases_quiet.register(sys.modules[__name__])
+import cases_screen_reader  # noqa: E402
+cases_screen_reader.register(sys.modules[__name__])
 import cases_sittings  # noqa: E402
 cases_sittings.register(sys.modules[__name__])
 import cases_sound_server  # noqa: E402
