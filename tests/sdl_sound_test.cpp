@@ -943,9 +943,11 @@ TEST_F(OutputTest, AFileChangedWhilePlayingDoesNotDisturbThePlay) {
             expectRamp(play(sound, std::nullopt), 0, c.framesAfter);
         }
     }
-    struct sigaction bus {};
-    ASSERT_EQ(::sigaction(SIGBUS, nullptr, &bus), 0);
-    EXPECT_EQ(bus.sa_handler, SIG_DFL) << "a handler for SIGBUS is installed";
+    if (!kUnderAddressSanitizer) {
+        struct sigaction bus {};
+        ASSERT_EQ(::sigaction(SIGBUS, nullptr, &bus), 0);
+        EXPECT_EQ(bus.sa_handler, SIG_DFL) << "a handler for SIGBUS is installed";
+    }
 }
 
 // --- one `ended` per play -----------------------------------------------------
@@ -1264,6 +1266,9 @@ TEST_F(SoundTest, AnOpenSoundHoldsNoOutputUntilItPlays) {
 // A sound is decoded when it plays and let go when the play ends: an open
 // sound, and a clock between its bells, hold none.
 TEST_F(SoundTest, ASoundIsInMemoryOnlyWhileItPlays) {
+    if (kUnderAddressSanitizer) {
+        GTEST_SKIP() << "the sanitizer's heap is not the one mallinfo2 reports";
+    }
     startSound("dummy");
     // The module and SDL's audio are loaded and started by a play before.
     SoundDevice& first = device(ramp(100));

@@ -17,6 +17,15 @@
 #include <optional>
 #include <sys/resource.h>
 
+// AddressSanitizer keeps a heap of its own, out of mallinfo2's sight, and
+// installs handlers of its own for the signals it reports.
+constexpr bool kUnderAddressSanitizer =
+#ifdef __SANITIZE_ADDRESS__
+    true;
+#else
+    false;
+#endif
+
 // Creates the Qt application object of type App before the first test and
 // destroys it after the last.
 template <typename App> class QtTestEnvironment : public ::testing::Environment {
