@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Reads a program's accessible tree from the accessibility bus, as a screen
 reader does, and prints it as JSON: one object per node with its role,
-name, states, place on the screen and children.
+name, states, place on the screen and children; an editable text also with
+what it holds.
 
     accessible_tree.py PID
 
@@ -20,6 +21,17 @@ NOT_YET = 3
 DEPTH_LIMIT = 40
 
 
+def held_text(accessible, states):
+    """What an editable text holds, as a reader reads it back; None for
+    anything else."""
+    if not states.contains(pyatspi.STATE_EDITABLE):
+        return None
+    try:
+        return accessible.queryText().getText(0, -1)
+    except NotImplementedError:
+        return None
+
+
 def node(accessible, depth=0):
     states = accessible.getState()
     try:
@@ -30,9 +42,13 @@ def node(accessible, depth=0):
     children = []
     if depth < DEPTH_LIMIT:
         children = [node(child, depth + 1) for child in accessible if child is not None]
-    return {"role": accessible.getRoleName(), "name": accessible.name or "",
-            "states": sorted(pyatspi.stateToString(s) for s in states.getStates()),
-            "extents": extents, "children": children}
+    found = {"role": accessible.getRoleName(), "name": accessible.name or "",
+             "states": sorted(pyatspi.stateToString(s) for s in states.getStates()),
+             "extents": extents, "children": children}
+    text = held_text(accessible, states)
+    if text is not None:
+        found["text"] = text
+    return found
 
 
 def main():

@@ -196,11 +196,14 @@ class Weston:
             return None
         return (min(columns), rows[0], max(columns) - min(columns) + 1, rows[-1] - rows[0] + 1)
 
-    def start_program(self, program, profile, name="program"):
+    def start_program(self, program, profile, name="program", environment=None):
+        """The program as a client of weston; `environment` sets further
+        variables."""
         env = dict(self.session.base_env)
         env.update(profile)
         env.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=self.socket, NO_AT_BRIDGE="1",
                    SDL_AUDIODRIVER="dummy")
+        env.update(environment or {})
         proc = self.session.spawn(name, [program], env=env, death_signal="KILL")
         proc.grace = 1.0
         return Program(self.session, proc, program, profile)

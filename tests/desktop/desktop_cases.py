@@ -568,6 +568,8 @@ CASES.update(never_freeze_cases(sys.modules[__name__]))
 # Cases of their own modules.
 import cases_accessibility  # noqa: E402
 cases_accessibility.register(sys.modules[__name__])
+import cases_dialogs  # noqa: E402
+cases_dialogs.register(sys.modules[__name__])
 import cases_presence  # noqa: E402
 cases_presence.register(sys.modules[__name__])
 import cases_quiet  # noqa: E402
