@@ -232,7 +232,8 @@ class WaylandLog:
         self.toplevels = []
         self.current = {}  # number -> the toplevel made under it last
         self.surfaces = {}  # xdg_surface number -> its wl_surface number
-        self.popups = 0
+        self.popups = 0  # made so far
+        self.open_popups = set()
         self.keyboard = None  # the wl_surface with the keyboard focus
 
     def read(self):
@@ -265,7 +266,12 @@ class WaylandLog:
                 self.toplevels.append(toplevel)
                 self.current[toplevel.number] = toplevel
         elif interface == "xdg_surface" and request == "get_popup":
-            self.popups += 1
+            made = re.search(r"new id xdg_popup@(\d+)", arguments)
+            if made:
+                self.popups += 1
+                self.open_popups.add(int(made.group(1)))
+        elif interface == "xdg_popup" and request == "destroy":
+            self.open_popups.discard(number)
         elif interface == "xdg_toplevel" and number in self.current:
             toplevel = self.current[number]
             if request == "set_title":
@@ -295,21 +301,36 @@ class WaylandLog:
                  f"the keyboard to enter the {what}")
 
 
+def hold_key(session, key, until, what):
+    """Presses `key` and lets it go once `until` holds, as a hand does. A
+    menu asks weston for the keyboard with the serial of the client's latest
+    key event, and weston grants it only for a key press: a key let go
+    before the menu is made closes the menu at once."""
+    pressed = session.windows.run("xdotool", "keydown", key)
+    check(pressed.returncode == 0, f"xdotool keydown {key} failed: {pressed.stderr}")
+    try:
+        wait_for(until, EVENT_LIMIT, what)
+    finally:
+        released = session.windows.run("xdotool", "keyup", key)
+    check(released.returncode == 0, f"xdotool keyup {key} failed: {released.stderr}")
+
+
+def new_menu(wayland):
+    """Whether a menu made after this call is open."""
+    made = wayland.read().popups
+    return lambda: wayland.read().popups > made and wayland.open_popups
+
+
 def wayland_from_file_menu(key):
     def open_it(session, wayland):
-        popups = wayland.read().popups
-        keys(session, "F10")
-        wait_for(lambda: wayland.read().popups > popups, EVENT_LIMIT, "the File menu's popup")
+        hold_key(session, "F10", new_menu(wayland), "the File menu's popup")
         keys(session, key)
     return open_it
 
 
 def wayland_about(session, wayland):
-    popups = wayland.read().popups
-    keys(session, "F10")
-    wait_for(lambda: wayland.read().popups > popups, EVENT_LIMIT, "the File menu's popup")
-    keys(session, "Left")
-    wait_for(lambda: wayland.read().popups > popups + 1, EVENT_LIMIT, "the Help menu's popup")
+    hold_key(session, "F10", new_menu(wayland), "the File menu's popup")
+    hold_key(session, "Left", new_menu(wayland), "the Help menu's popup")
     keys(session, "Return")
 
 
@@ -333,7 +354,8 @@ def wayland_transient(context):
     which is what lets a Wayland desktop place it over the main window."""
     with h.Session("wayland_transient", context.artifacts) as session:
         session._start_x()
-        weston = Weston(session)
+        # A key held until the menu opens is not repeated meanwhile.
+        weston = Weston(session, key_repeat=False)
         program = weston.start_program(context.program, session.profile(),
                                        environment={"WAYLAND_DEBUG": "client"})
         wayland = WaylandLog(os.path.join(context.artifacts, "program.log"))

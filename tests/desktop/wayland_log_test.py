@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """How the Wayland case reads the program's requests from the client
-library's log: which toplevel names which as its parent, where the keyboard
-is, and a log read while it is still being written."""
+library's log: which toplevel names which as its parent, which menus are
+open, where the keyboard is, and a log read while it is still being
+written."""
 
 import os
 import sys
@@ -20,6 +21,12 @@ MAIN = """\
 [ 638358.394]  -> xdg_surface@20.get_toplevel(new id xdg_toplevel@21)
 [ 638358.412]  -> xdg_toplevel@21.set_title("Tessaly Clock")
 [ 638629.706] wl_keyboard@7.enter(3, wl_surface@16, array[0])
+"""
+MENU = """\
+[ 638774.335]  -> xdg_surface@29.get_popup(new id xdg_popup@31, xdg_surface@20, xdg_positioner@30)
+"""
+MENU_CLOSED = """\
+[ 638807.337]  -> xdg_popup@31.destroy()
 """
 DIALOG = """\
 [ 638808.790]  -> xdg_wm_base@14.get_xdg_surface(new id xdg_surface@35, wl_surface@33)
@@ -65,6 +72,11 @@ class WaylandLogTest(unittest.TestCase):
         main = self.log.live("Tessaly Clock")[0]
         self.assertIsNone(main.parent)
         self.assertEqual(self.log.keyboard, main.surface)
+
+        self.write(MENU)
+        self.assertEqual((self.log.popups, self.log.open_popups), (1, {31}))
+        self.write(MENU_CLOSED)
+        self.assertEqual((self.log.popups, self.log.open_popups), (1, set()))
 
         self.write(DIALOG)
         dialog = self.log.live("Preferences")[0]
