@@ -88,8 +88,11 @@ def wait_active(session, window, what):
         wait_for(lambda: active_window(session) == window, EVENT_LIMIT, what)
     except TestFailure as failure:
         active = active_window(session)
+        focus = session.windows.run("xdotool", "getwindowfocus").stdout.strip()
         raise TestFailure(f"{failure}; the active window is "
-                          f"{hex(active) if active is not None else 'none'}") from None
+                          f"{hex(active) if active is not None else 'none'}, the X input focus "
+                          f"on {hex(int(focus)) if focus.isdigit() else focus or 'no window'}"
+                          ) from None
 
 
 def shown_windows(session, program, title):
