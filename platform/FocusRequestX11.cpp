@@ -1,6 +1,8 @@
-// Asking an X11 window manager again for a window's activation, with a fresh
-// server time: a request stamped with the key that closed the dialog is older
-// than the window manager's own focus change and would be ignored.
+// Asking an X11 window manager again for a window's activation. The request
+// carries the server's time of the asking, as the window manager's
+// specification wants: Qt stamps its own with the last event it saw, the key
+// that closed the dialog, which is older than the window manager's focus
+// change since, and a window manager that weighs the time can refuse it.
 
 #include "platform/FocusRequest.h"
 #include "platform/XcbLibrary.h"

@@ -208,6 +208,10 @@ void MainWindow::setVisible(bool visible) {
             }
         });
     }
+    if (!visible) {
+        // Sent to the tray: the focus is no longer the window's to take back.
+        stopWatchingFocusLoss();
+    }
     QMainWindow::setVisible(visible);
 }
 
