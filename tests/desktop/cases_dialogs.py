@@ -95,6 +95,27 @@ def wait_active(session, window, what):
                           ) from None
 
 
+def input_focus(session):
+    focus = session.windows.run("xdotool", "getwindowfocus").stdout.strip()
+    return int(focus) if focus.isdigit() else None
+
+
+def fallback_lands_late(session, main, what):
+    """Moves the focus as openbox's own fallback does when it lands after the
+    program's request for it: to the window manager's own window, no window
+    active, where the window manager does nothing more. The main window asks
+    again; only it can."""
+    check_window = session.windows.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout
+    own = parse_window_ids(check_window.split("#", 1)[-1])[0]
+    # Once xdotool has ended, the server has moved the focus.
+    session.windows.run("xdotool", "windowfocus", str(own))
+    wait_for(lambda: input_focus(session) == main, EVENT_LIMIT,
+             f"the main window to take the focus back from the window manager's own window "
+             f"after the {what} closed")
+    wait_active(session, main, f"the main window to be active again after the {what} closed "
+                "and the focus went to the window manager's own window")
+
+
 def shown_windows(session, program, title):
     return [w for w in session.windows.managed(program.pid, title=title)
             if (session.windows.info(w) or {}).get("viewable")]
@@ -173,7 +194,8 @@ def dialogs_focus_back(context):
     """Preferences, Sittings, the About box and the main bell's file dialog,
     each opened and closed from the keyboard, are the main window's
     transients and open above it; once each closes, the main window is the
-    active window again and the keys reach the control that had the focus:
+    active window again, also where the window manager's own fallback then
+    takes the focus to no window, and the keys reach the control that had it:
     digits typed land in the Sitting Time edit, F4 in the main bell's edit
     opens its file dialog again."""
     with h.Session("dialogs_focus_back", context.artifacts) as session:
@@ -188,6 +210,7 @@ def dialogs_focus_back(context):
             if opened.control == SITTING_EDIT:
                 type_minutes(session, program, str(10 + number))
             open_and_close(session, program, main, opened)
+            fallback_lands_late(session, main, opened.what)
             wait_focus(session, program, opened.control,
                        f"the focus back on {opened.control!r} after the {opened.what} closed")
             if opened.control == SITTING_EDIT:
