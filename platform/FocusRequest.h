@@ -4,11 +4,12 @@
 
 class QWidget;
 
-// A second request to the window manager for the focus of a window whose
-// dialog has closed, for window managers that can lose the first: openbox
+// The program's own request to the window manager for the focus of a window
+// whose dialog has closed. Qt asks nothing where it counts the window as
+// active already, which it can once a window of its own closed, and openbox
 // gives the focus to no window when a dialog unmaps and the window under it
-// stays off the taskbar, and its fallback can land after the program's own
-// request. One implementation per platform, chosen in CMake.
+// stays off the taskbar; its fallback can also land after a request and
+// undo it. One implementation per platform, chosen in CMake.
 class FocusRequest {
 public:
     virtual ~FocusRequest() = default;

@@ -208,10 +208,11 @@ TEST_F(MainWindowTest, FocusComesBackWhenADialogCloses) {
     }
 }
 
-// Where the window manager loses the request for the focus, the program is
-// left with no focus window after the dialog closed: the window asks again,
-// unless it is out of sight, or the user has worked in it since, when the
-// loss is the user's doing.
+// The window asks the window manager itself as a dialog closes, since Qt
+// asks nothing where it counts the window as active already. Where the
+// window manager loses the request, the program is left with no focus window
+// after the dialog closed: the window asks again, unless it is out of sight,
+// or the user has worked in it since, when the loss is the user's doing.
 TEST_F(MainWindowTest, AsksForTheFocusAgainWhereTheProgramHasNone) {
     struct Request : FocusRequest {
         void askAgain(QWidget* window) override { asked.push_back(window); }
@@ -240,8 +241,10 @@ TEST_F(MainWindowTest, AsksForTheFocusAgainWhereTheProgramHasNone) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
         action("About1")->trigger();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+        request.asked.clear();
         about.findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
         ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
+        EXPECT_EQ(request.asked, std::vector<QWidget*>{fm.get()}) << "as the dialog closed";
         c.meanwhile();
         request.asked.clear();
         // As the window system reports it: no window of the program has the

@@ -336,6 +336,11 @@ void MainWindow::showPreferences() {
 void MainWindow::takeFocusBack() {
     if (isVisible() && !isMinimized()) {
         activateWindow();
+        // Qt asks nothing where it already counts the window as active, as it
+        // can once a window of its own closed; the window manager may not.
+        if (m_focusRequest) {
+            m_focusRequest->askAgain(this);
+        }
         watchFocusLoss();
     }
 }
@@ -364,8 +369,9 @@ private:
 
 } // namespace
 
-// The window manager can lose the request (see FocusRequest): the program is
-// then left with no focus window, and the window asks again. Once the user
+// The window manager can lose the request, its own fallback landing after it
+// (see FocusRequest): the program is then left with no focus window, and the
+// window asks again. Once the user
 // presses a key or a button in the window, the focus is back and a later loss
 // is the user's doing.
 void MainWindow::watchFocusLoss() {
