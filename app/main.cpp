@@ -7,6 +7,7 @@
 #include "core/ProductIdentity.h"
 #include "platform/Autostart.h"
 #include "platform/DesktopNotifier.h"
+#include "platform/FocusRequest.h"
 #include "platform/FontWarmUp.h"
 #include "platform/FreeMemory.h"
 #include "platform/QtCoreOutside.h"
@@ -166,7 +167,11 @@ int main(int argc, char* argv[]) {
     // Nothing of the desktop's presence is opened or loaded until a
     // scheduled bell first comes near; made before the window, which asks it.
     PresenceWatch presenceWatch([] { return presence::desktopSources(presence::moduleFolders()); });
+    // Asks the window manager again where it lost the window's focus after a
+    // dialog closed; made before the window, which keeps it.
+    const std::unique_ptr<FocusRequest> focusRequest = windowManagerFocusRequest();
     MainWindow window(outside);
+    window.setFocusRequest(focusRequest.get());
     // Made at its first showing: its text is laid out when it is made, and
     // a clock that starts in the tray may never show it. Like every window
     // opened from the main window, it is the main window's transient, which

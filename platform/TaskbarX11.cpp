@@ -2,59 +2,17 @@
 // window's states that ask the window manager outright.
 
 #include "platform/Taskbar.h"
+#include "platform/XcbLibrary.h"
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <xcb/xcb.h>
 
 namespace {
-
-// Qt's X11 platform plugin brings libxcb into the process; the program does
-// not link it itself, so the few calls needed here are looked up at run time.
-class Xcb {
-public:
-    // Null when the library cannot be had.
-    static const Xcb* get() {
-        static const Xcb xcb;
-        return xcb.m_complete ? &xcb : nullptr;
-    }
-
-    decltype(&xcb_intern_atom) internAtom = nullptr;
-    decltype(&xcb_intern_atom_reply) internAtomReply = nullptr;
-    decltype(&xcb_get_property) getProperty = nullptr;
-    decltype(&xcb_get_property_reply) getPropertyReply = nullptr;
-    decltype(&xcb_get_property_value) getPropertyValue = nullptr;
-    decltype(&xcb_get_property_value_length) getPropertyValueLength = nullptr;
-    decltype(&xcb_change_property) changeProperty = nullptr;
-    decltype(&xcb_flush) flush = nullptr;
-
-private:
-    Xcb() {
-        QLibrary library(QStringLiteral("xcb"), 1);
-        m_complete = resolve(library, "xcb_intern_atom", internAtom) &&
-                     resolve(library, "xcb_intern_atom_reply", internAtomReply) &&
-                     resolve(library, "xcb_get_property", getProperty) &&
-                     resolve(library, "xcb_get_property_reply", getPropertyReply) &&
-                     resolve(library, "xcb_get_property_value", getPropertyValue) &&
-                     resolve(library, "xcb_get_property_value_length", getPropertyValueLength) &&
-                     resolve(library, "xcb_change_property", changeProperty) &&
-                     resolve(library, "xcb_flush", flush);
-    }
-
-    template <typename Function>
-    static bool resolve(QLibrary& library, const char* name, Function& function) {
-        function = reinterpret_cast<Function>(library.resolve(name));
-        return function != nullptr;
-    }
-
-    bool m_complete = false;
-};
 
 // The atoms' numbers, asked for together: one round trip to the X server,
 // not one per name. They hold for the connection's life, so the first show

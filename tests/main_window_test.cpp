@@ -4,6 +4,7 @@
 
 #include "Fakes.h"
 #include "TimerNumber.h"
+#include "platform/FocusRequest.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/MediaPlayerBar.h"
 #include "platform/widgets/SpinEdit.h"
@@ -206,6 +207,53 @@ TEST_F(MainWindowTest, FocusComesBackWhenADialogCloses) {
         loop.runHandler(c.closes);
         EXPECT_TRUE(QTest::qWaitForWindowActive(fm.get()));
         EXPECT_EQ(QApplication::focusWidget(), start);
+    }
+}
+
+// The window asks the window manager itself as a dialog closes, since Qt
+// asks nothing where it counts the window as active already. Where the
+// window manager loses the request, the program is left with no focus window
+// after the dialog closed: the window asks again, unless it is out of sight,
+// or the user has worked in it since, when the loss is the user's doing.
+TEST_F(MainWindowTest, AsksForTheFocusAgainWhereTheProgramHasNone) {
+    struct Request : FocusRequest {
+        void askAgain(QWidget* window) override { asked.push_back(window); }
+        std::vector<QWidget*> asked;
+    } request;
+    fm->setFocusRequest(&request);
+    AboutBox about;
+    fm->setAboutBox([&about] { return &about; });
+    const struct {
+        const char* what;
+        std::function<void()> meanwhile;
+        bool asks;
+    } cases[] = {
+        {"nothing", [] {}, true},
+        {"a key in the window", [&] { QTest::keyClick(control("bTimerStart"), Qt::Key_Tab); },
+         false},
+        {"a click in the window", [&] { QTest::mouseClick(control("cbLoop"), Qt::LeftButton); },
+         false},
+        {"the window hidden", [&] { fm->hide(); }, false},
+        {"the window minimised", [&] { fm->showMinimized(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fm->showNormal();
+        fm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
+        action("About1")->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+        request.asked.clear();
+        about.findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
+        EXPECT_EQ(request.asked, std::vector<QWidget*>{fm.get()}) << "as the dialog closed";
+        c.meanwhile();
+        request.asked.clear();
+        // As the window system reports it: no window of the program has the
+        // focus. Offscreen, none is ever without it.
+        emit qGuiApp->focusWindowChanged(nullptr);
+        EXPECT_EQ(request.asked,
+                  c.asks ? std::vector<QWidget*>{fm.get()} : std::vector<QWidget*>{});
     }
 }
 

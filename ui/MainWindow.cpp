@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/StartupSteps.h"
 #include "core/WorkingDirectory.h"
+#include "platform/FocusRequest.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/MediaPlayerBar.h"
 #include "platform/widgets/SpinEdit.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 #include <utility>
 
 MainWindow::MainWindow(Outside& outside, QWidget* parent)
@@ -207,6 +209,10 @@ void MainWindow::setVisible(bool visible) {
             }
         });
     }
+    if (!visible) {
+        // Sent to the tray: the focus is no longer the window's to take back.
+        stopWatchingFocusLoss();
+    }
     QMainWindow::setVisible(visible);
 }
 
@@ -351,7 +357,63 @@ void MainWindow::showPreferences() {
 void MainWindow::takeFocusBack() {
     if (isVisible() && !isMinimized()) {
         activateWindow();
+        // Qt asks nothing where it already counts the window as active, as it
+        // can once a window of its own closed; the window manager may not.
+        if (m_focusRequest) {
+            m_focusRequest->askAgain(this);
+        }
+        watchFocusLoss();
     }
+}
+
+namespace {
+
+// Reports a key or a button pressed in one window.
+class InputIn : public QObject {
+public:
+    InputIn(QWidget* window, std::function<void()> seen)
+        : m_window(window), m_seen(std::move(seen)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) &&
+            watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_window) {
+            m_seen();
+        }
+        return false;
+    }
+
+private:
+    QWidget* const m_window;
+    const std::function<void()> m_seen;
+};
+
+} // namespace
+
+// The window manager can lose the request, its own fallback landing after it
+// (see FocusRequest): the program is then left with no focus window, and the
+// window asks again. Once the user
+// presses a key or a button in the window, the focus is back and a later loss
+// is the user's doing.
+void MainWindow::watchFocusLoss() {
+    if (!m_focusRequest || m_focusLossWatch) {
+        return;
+    }
+    m_focusLossWatch =
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+            if (!focus && isVisible() && !isMinimized()) {
+                m_focusRequest->askAgain(this);
+            }
+        });
+    m_inputWatch = std::make_unique<InputIn>(this, [this] { stopWatchingFocusLoss(); });
+    qApp->installEventFilter(m_inputWatch.get());
+}
+
+void MainWindow::stopWatchingFocusLoss() {
+    disconnect(m_focusLossWatch);
+    m_focusLossWatch = {};
+    // Not deleted here: it is the one reporting.
+    qApp->removeEventFilter(m_inputWatch.get());
 }
 
 void MainWindow::returnFocusFrom(QWidget* window) {

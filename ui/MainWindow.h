@@ -24,6 +24,7 @@ class MediaPlayerBar;
 class QCheckBox;
 class QAction;
 class AboutBox;
+class FocusRequest;
 class PauseMenuItems;
 class TrayMenu;
 
@@ -80,6 +81,10 @@ public:
     // When `window`, one of the program's own opened from this one, is
     // closed, this window takes the focus back (see takeFocusBack).
     void returnFocusFrom(QWidget* window);
+    // Asks the window manager again where it lost the first request for the
+    // focus after a dialog closed; none by default. `request` must outlive
+    // the window.
+    void setFocusRequest(FocusRequest* request) { m_focusRequest = request; }
 
 signals:
     // The window is shown for the first time.
@@ -138,6 +143,8 @@ private:
     void closeMenus();
     // After a dialog over it closes.
     void takeFocusBack();
+    void watchFocusLoss();
+    void stopWatchingFocusLoss();
 
     // MainWindowTray.cpp
     void trayEvent(TrayEvent event);
@@ -160,6 +167,11 @@ private:
     ClockText m_clockText;
     std::function<AboutBox*()> m_makeAboutBox;
     AboutBox* m_aboutBox = nullptr;
+    FocusRequest* m_focusRequest = nullptr;
+    // While a dialog has closed and the user has not yet worked in the
+    // window: the program's loss of the focus, and the user's input.
+    QMetaObject::Connection m_focusLossWatch;
+    std::unique_ptr<QObject> m_inputWatch;
     std::unique_ptr<TrayMenu> m_trayMenu;
     std::function<void()> m_showSittings;
     std::function<void(PresenceCondition)> m_bellKeptQuiet;

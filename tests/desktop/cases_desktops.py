@@ -146,7 +146,9 @@ MINIMIZE_BUTTON_CENTRE = (-72 + 9, 6 + 9)
 
 
 class Weston:
-    def __init__(self, session):
+    def __init__(self, session, key_repeat=True):
+        """Weston on the session's X server; without `key_repeat` it tells
+        its clients not to repeat a key held down."""
         require("weston")
         self.session = session
         runtime = os.path.join(session.dir, "weston-runtime")
@@ -156,6 +158,8 @@ class Weston:
             out.write("[core]\nidle-time=0\n[shell]\nbackground-color=0xff%02x%02x%02x\n"
                       "panel-position=none\nlocking=false\nanimation=none\n"
                       "startup-animation=none\n" % WESTON_BACKGROUND)
+            if not key_repeat:
+                out.write("[keyboard]\nrepeat-rate=0\n")
         env = dict(session.x_env, XDG_RUNTIME_DIR=runtime)
         self.socket = os.path.join(runtime, "wayland-test")
         session.spawn("weston", ["weston", "--backend=x11-backend.so", "--use-pixman",
@@ -196,11 +200,14 @@ class Weston:
             return None
         return (min(columns), rows[0], max(columns) - min(columns) + 1, rows[-1] - rows[0] + 1)
 
-    def start_program(self, program, profile, name="program"):
+    def start_program(self, program, profile, name="program", environment=None):
+        """The program as a client of weston; `environment` sets further
+        variables."""
         env = dict(self.session.base_env)
         env.update(profile)
         env.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=self.socket, NO_AT_BRIDGE="1",
                    SDL_AUDIODRIVER="dummy")
+        env.update(environment or {})
         proc = self.session.spawn(name, [program], env=env, death_signal="KILL")
         proc.grace = 1.0
         return Program(self.session, proc, program, profile)

@@ -570,6 +570,8 @@ import cases_accessibility  # noqa: E402
 cases_accessibility.register(sys.modules[__name__])
 import cases_keyboard  # noqa: E402
 cases_keyboard.register(sys.modules[__name__])
+import cases_dialogs  # noqa: E402
+cases_dialogs.register(sys.modules[__name__])
 import cases_presence  # noqa: E402
 cases_presence.register(sys.modules[__name__])
 import cases_quiet  # noqa: E402
