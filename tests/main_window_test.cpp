@@ -254,6 +254,16 @@ TEST_F(MainWindowTest, AsksForTheFocusAgainWhereTheProgramHasNone) {
         emit qGuiApp->focusWindowChanged(nullptr);
         EXPECT_EQ(request.asked,
                   c.asks ? std::vector<QWidget*>{fm.get()} : std::vector<QWidget*>{});
+        // Lost again before it came back: asked again. Back, then lost, as
+        // by a click on the desktop: the user's doing.
+        request.asked.clear();
+        emit qGuiApp->focusWindowChanged(nullptr);
+        EXPECT_EQ(request.asked,
+                  c.asks ? std::vector<QWidget*>{fm.get()} : std::vector<QWidget*>{});
+        emit qGuiApp->focusWindowChanged(fm->windowHandle());
+        request.asked.clear();
+        emit qGuiApp->focusWindowChanged(nullptr);
+        EXPECT_TRUE(request.asked.empty()) << "asked again after the focus came back";
     }
 }
 

@@ -392,17 +392,22 @@ private:
 
 // The window manager can lose the request, its own fallback landing after it
 // (see FocusRequest): the program is then left with no focus window, and the
-// window asks again. Once the user
-// presses a key or a button in the window, the focus is back and a later loss
-// is the user's doing.
+// window asks again, until the focus is back after such a loss or the user
+// presses a key or a button in the window: a later loss is the user's doing.
 void MainWindow::watchFocusLoss() {
     if (!m_focusRequest || m_focusLossWatch) {
         return;
     }
+    m_focusAskedAfterLoss = false;
     m_focusLossWatch =
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
             if (!focus && isVisible() && !isMinimized()) {
+                m_focusAskedAfterLoss = true;
                 m_focusRequest->askAgain(this);
+            } else if (focus && focus == windowHandle() && m_focusAskedAfterLoss) {
+                // Back after a loss: a later one, such as a click on the
+                // desktop, is the user's doing.
+                stopWatchingFocusLoss();
             }
         });
     m_inputWatch = std::make_unique<InputIn>(this, [this] { stopWatchingFocusLoss(); });

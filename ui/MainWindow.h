@@ -171,6 +171,7 @@ private:
     // While a dialog has closed and the user has not yet worked in the
     // window: the program's loss of the focus, and the user's input.
     QMetaObject::Connection m_focusLossWatch;
+    bool m_focusAskedAfterLoss = false;
     std::unique_ptr<QObject> m_inputWatch;
     std::unique_ptr<TrayMenu> m_trayMenu;
     std::function<void()> m_showSittings;
