@@ -6,6 +6,7 @@
 
 #include "platform/FocusRequest.h"
 #include "support/TestSupport.h"
+#include "support/XcbAtom.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -81,14 +82,7 @@ protected:
 
     static xcb_window_t id(QWidget& window) { return static_cast<xcb_window_t>(window.winId()); }
 
-    xcb_atom_t atom(const char* atomName) {
-        const xcb_intern_atom_cookie_t cookie =
-            xcb_intern_atom(m_manager, 0, static_cast<uint16_t>(std::strlen(atomName)), atomName);
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(m_manager, cookie, nullptr);
-        const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return result;
-    }
+    xcb_atom_t atom(const char* atomName) { return internedAtom(m_manager, atomName); }
 
     // Once the server has done the connection's requests, and what it sent
     // the connection before has come in.

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <xcb/xcb.h>
 
+#include "support/XcbAtom.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,14 +29,7 @@ protected:
         }
     }
 
-    xcb_atom_t atom(const char* name) {
-        const xcb_intern_atom_cookie_t cookie =
-            xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(m_connection, cookie, nullptr);
-        const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return result;
-    }
+    xcb_atom_t atom(const char* name) { return internedAtom(m_connection, name); }
 
     QString atomName(xcb_atom_t atom) {
         xcb_get_atom_name_reply_t* reply =
