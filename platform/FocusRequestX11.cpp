@@ -1,6 +1,6 @@
 // Asking an X11 window manager again for a window's activation. The request
-// carries the server's time of the asking, as the window manager's
-// specification wants: Qt stamps its own with the last event it saw, the key
+// carries the server's time of the asking, the moment the user's wish is
+// known to hold: Qt stamps its own with the last event it saw, the key
 // that closed the dialog, which is older than the window manager's focus
 // change since, and a window manager that weighs the time can refuse it.
 
@@ -102,7 +102,8 @@ private:
         return active == XCB_WINDOW_NONE || (active & ~m_ownIds.mask) == m_ownIds.base;
     }
 
-    // As the window manager's specification has an application ask.
+    // As an application asks the window manager for its window's activation:
+    // the source is an application, and the time is that of the asking.
     void activate(xcb_timestamp_t time) {
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;

@@ -128,8 +128,8 @@ protected:
 // The window is asked for when no window is active, or one of the program's
 // own still is, named by a window manager that did not let go of a closed
 // dialog; not when the user went to another application. The request
-// carries the server's time of its asking, as a window manager's
-// specification has an application's request carry.
+// carries the server's time of its asking, which a window manager weighs
+// against its own latest focus change.
 TEST_F(FocusRequestX11Test, AsksUnlessAnotherApplicationIsActive) {
     const struct {
         const char* what;
