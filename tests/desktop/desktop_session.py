@@ -934,18 +934,25 @@ class Session:
         and ends, however a client asks."""
         if self.bus_address:
             return self.bus_address
-        check(shutil.which("dbus-daemon"), "missing tool: dbus-daemon (make test installs it)")
-        socket = os.path.join(self.dir, "session-bus")
-        config = os.path.join(self.dir, "session-bus.conf")
-        with open(config, "w") as out:
-            out.write(BUS_CONFIG.format(socket=socket))
-        self.spawn("dbus-daemon", ["dbus-daemon", "--nofork", "--nopidfile",
-                                   "--config-file=" + config], env=self.base_env)
-        wait_for(lambda: os.path.exists(socket), EVENT_LIMIT, "the session bus")
-        self.bus_address = "unix:path=" + socket
+        self.bus_address = self._start_dbus_daemon("dbus-daemon", "session-bus",
+                                                   "the session bus")
         self.x_env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
         log(f"session bus at {self.bus_address}")
         return self.bus_address
+
+    def _start_dbus_daemon(self, name, socket_name, what):
+        """A bus daemon of the session's own, spawned as `name`, listening on
+        the socket `socket_name` in the session's folder and starting nothing
+        on demand; its address once it listens."""
+        check(shutil.which("dbus-daemon"), "missing tool: dbus-daemon (make test installs it)")
+        socket = os.path.join(self.dir, socket_name)
+        config = socket + ".conf"
+        with open(config, "w") as out:
+            out.write(BUS_CONFIG.format(socket=socket))
+        self.spawn(name, ["dbus-daemon", "--nofork", "--nopidfile", "--config-file=" + config],
+                   env=self.base_env)
+        wait_for(lambda: os.path.exists(socket), EVENT_LIMIT, what)
+        return "unix:path=" + socket
 
     def start_accessibility_bus(self):
         """An accessibility bus of the session's own with the registry on it,
@@ -958,14 +965,8 @@ class Session:
         registry = shutil.which("at-spi2-registryd", path="/usr/libexec:/usr/lib/at-spi2-core")
         check(registry, "missing tool: at-spi2-registryd (package at-spi2-core)")
         self.start_bus()
-        socket = os.path.join(self.dir, "accessibility-bus")
-        config = os.path.join(self.dir, "accessibility-bus.conf")
-        with open(config, "w") as out:
-            out.write(BUS_CONFIG.format(socket=socket))
-        self.spawn("accessibility-bus", ["dbus-daemon", "--nofork", "--nopidfile",
-                                         "--config-file=" + config], env=self.base_env)
-        wait_for(lambda: os.path.exists(socket), EVENT_LIMIT, "the accessibility bus")
-        self.accessibility_address = "unix:path=" + socket
+        self.accessibility_address = self._start_dbus_daemon(
+            "accessibility-bus", "accessibility-bus", "the accessibility bus")
         # Qt asks the launcher on the session bus for the address, and
         # connects only once told that a reader is on; given the address
         # in AT_SPI_BUS_ADDRESS it connects but never registers.
